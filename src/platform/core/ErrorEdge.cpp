@@ -1,0 +1,38 @@
+#include "platform/core/ErrorEdge.hpp"
+
+#include "platform/core/Errors.hpp"
+#include "platform/core/Singleton.hpp"
+
+#include <cstdio>
+
+namespace trx {
+
+ErrorEdge& ErrorEdge::getInstance() {
+    return singleton<ErrorEdge>();
+}
+
+void ErrorEdge::reportCurrentException() noexcept {
+    try {
+        throw;
+    } catch (const Error& error) {
+        report({error.id(), error.name(), error.what()});
+    } catch (const std::exception& error) {
+        report({0, "Error", error.what()});
+    } catch (...) {
+        report({0, "Error", "unknown exception"});
+    }
+}
+
+void ErrorEdge::report(const UncaughtError& error) noexcept {
+    printProblem(error.name + ": " + error.message);
+    if (_announcing) return;  // a listener's own failure is printed, but not announced again
+    _announcing = true;
+    guarded([&] { uncaught.dispatch(error); });
+    _announcing = false;
+}
+
+void printProblem(std::string_view message) {
+    std::fprintf(stderr, "trundlax: %.*s\n", static_cast<int>(message.size()), message.data());
+}
+
+}  // namespace trx

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/core/Signal.hpp"
+
+#include <array>
+
+namespace trx {
+
+/// The order of one frame. Each phase is a signal that gets the seconds since the last frame.
+class FrameLoop {
+public:
+    enum class Phase {
+        Input,    ///< keys, touches, activation
+        Timers,   ///< timers, finished file reads, service reports
+        Update,   ///< scene hand-over and update, then the screen manager
+        Animate,  ///< tweens and per-frame listeners of the display list
+        Draw,
+        Commit,  ///< the frame's store flushes become one transaction
+    };
+
+    static FrameLoop& getInstance();
+
+    Signal<double>& on(Phase phase) { return _phases[static_cast<std::size_t>(phase)]; }
+
+    /// Runs every phase, each behind the error edge, then frees the objects that the frame let go of.
+    void runFrame(double seconds);
+
+    /// Frames a second that the runtime holds.
+    double frameRate() const { return _frameRate; }
+    void setFrameRate(double rate) { _frameRate = rate; }
+    long frameCount() const { return _frameCount; }
+
+private:
+    std::array<Signal<double>, 6> _phases;
+    double _frameRate = 60;
+    long _frameCount = 0;
+};
+
+}  // namespace trx

@@ -1,0 +1,11 @@
+#include "platform/runtime/Input.hpp"
+
+#include "platform/core/Singleton.hpp"
+
+namespace trx {
+
+Input& Input::getInstance() {
+    return singleton<Input>();
+}
+
+}  // namespace trx
