@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Bitmap.h"
+#include "Picture.h"
+
+namespace bake {
+
+/// The pictures in rows, each in a faint frame with its name below, on a background of any SVG colour.
+Bitmap contactSheet(const std::vector<Picture>& pictures, double scale, const std::string& background);
+
+}  // namespace bake

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "Picture.h"
+
+namespace bake {
+
+/// Whole pixels needed for a length in points.
+int pixelsFor(double points, double scale);
+
+/// Draws a picture at exactly `scale` pixels per point. May be called from several threads.
+Bitmap render(const Picture& picture, double scale);
+
+}  // namespace bake
