@@ -47,11 +47,11 @@ BREAK = (
 
 # Each section with the players who carry its melody and those who back it. Bass, guitar and drums never rest.
 FORM = (
-    (VERSE,  ("marimba", "clarinet"),           ()),
-    (ANSWER, ("marimba", "whistle"),            ("banjo", "piano")),
-    (BRIDGE, ("trumpet", "glockenspiel"),       ("organ", "piano", "ride")),
-    (BREAK,  ("lead banjo",),                   ("claps",)),
-    (ANSWER, ("marimba", "trumpet", "whistle"), ("banjo", "piano", "horns", "claps")),
+    (VERSE,  ("marimba", "clarinet"),         ()),
+    (ANSWER, ("marimba", "flute"),            ("banjo", "piano")),
+    (BRIDGE, ("trumpet", "glockenspiel"),     ("organ", "piano", "ride")),
+    (BREAK,  ("lead banjo",),                 ("claps",)),
+    (ANSWER, ("marimba", "trumpet", "flute"), ("banjo", "piano", "horns", "claps")),
 )
 
 # The bass note, then the chord's notes in the middle register, voiced to move little from one to the next.
