@@ -1,17 +1,17 @@
 #include "Bakery.h"
 
-#include <fmt/format.h>
-#include <librsvg/rsvg.h>
-
-#include <bit>
-#include <cmath>
-#include <nlohmann/json.hpp>
-#include <set>
-
 #include "BakeError.h"
 #include "Packing.h"
 #include "Parallel.h"
 #include "Renderer.h"
+
+#include <fmt/format.h>
+#include <librsvg/rsvg.h>
+#include <nlohmann/json.hpp>
+
+#include <bit>
+#include <cmath>
+#include <set>
 
 namespace bake {
 namespace {

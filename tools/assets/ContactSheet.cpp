@@ -1,12 +1,12 @@
 #include "ContactSheet.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
-
 #include "Packing.h"
 #include "Parallel.h"
 #include "Renderer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
 
 namespace bake {
 namespace {

@@ -1,12 +1,12 @@
 #include "Files.h"
 
+#include "BakeError.h"
+
 #include <fmt/format.h>
 
 #include <fstream>
 #include <random>
 #include <sstream>
-
-#include "BakeError.h"
 
 namespace bake {
 

@@ -5,10 +5,10 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include "BakeError.h"
+
 #include <memory>
 #include <set>
-
-#include "BakeError.h"
 
 namespace bake {
 namespace {

@@ -1,12 +1,12 @@
 #include "Library.h"
 
+#include "BakeError.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
 #include <regex>
-
-#include "BakeError.h"
 
 namespace bake {
 namespace {

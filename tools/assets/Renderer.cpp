@@ -1,11 +1,11 @@
 #include "Renderer.h"
 
+#include "BakeError.h"
+
 #include <librsvg/rsvg.h>
 
 #include <cmath>
 #include <memory>
-
-#include "BakeError.h"
 
 namespace bake {
 namespace {

@@ -1,13 +1,13 @@
-#include <fmt/format.h>
-
-#include <CLI/CLI.hpp>
-#include <cstdlib>
-
 #include "Bakery.h"
 #include "ContactSheet.h"
 #include "Fonts.h"
 #include "Parallel.h"
 #include "Renderer.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <cstdlib>
 
 namespace bake {
 namespace {
