@@ -1,0 +1,138 @@
+#include "platform/storage/StoreDatabase.hpp"
+
+#include "platform/core/ErrorEdge.hpp"
+#include "platform/core/Errors.hpp"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+
+namespace trx {
+
+namespace {
+
+/// The file is there and readable, but is not a sound database of ours.
+class DamagedFile : public IOError {
+public:
+    using IOError::IOError;
+};
+
+std::string columnText(sqlite3_stmt* statement, int column) {
+    if (column >= sqlite3_column_count(statement)) return {};
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+}  // namespace
+
+void StoreDatabase::Close::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
+
+StoreDatabase::StoreDatabase(std::string path) : _path(std::move(path)) {
+    try {
+        connect();
+    } catch (const DamagedFile&) {
+        setFileAside();
+        connect();
+    }
+}
+
+void StoreDatabase::connect() {
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open(_path.c_str(), &connection);
+    _connection.reset(connection);
+    check(status);
+    if (sqlite3_db_readonly(connection, "main")) throw IOError(fmt::format("cannot write to {}", _path));
+
+    // Nothing is written, not even on closing, until the file has proved sound.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (!execute("PRAGMA integrity_check(1)").contains("ok")) throw DamagedFile(_path + " is damaged");
+    const Rows columns = execute("SELECT name FROM pragma_table_info('stores')");
+    if (!columns.empty() && !(columns.contains("name") && columns.contains("json"))) {
+        throw DamagedFile(_path + " holds no stores");
+    }
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+    execute("PRAGMA journal_mode = WAL");
+    execute("PRAGMA synchronous = NORMAL");  // a commit stays atomic, and does not hold up its frame for the disk
+    execute("CREATE TABLE IF NOT EXISTS stores(name TEXT PRIMARY KEY, json TEXT NOT NULL)");
+}
+
+void StoreDatabase::setFileAside() {
+    namespace fs = std::filesystem;
+    _connection.reset();
+
+    std::error_code error;
+    std::string aside = _path + ".damaged";
+    for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.damaged{}", _path, number);
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (fs::exists(_path + suffix, error)) fs::rename(_path + suffix, aside + suffix, error);
+        if (error) throw IOError(fmt::format("{} is damaged and cannot be moved: {}", _path, error.message()));
+    }
+    printProblem(fmt::format("{} is damaged; it is kept as {}, and progress starts afresh", _path, aside));
+}
+
+template <class Function>
+void StoreDatabase::inTransaction(Function statements) {
+    execute("BEGIN IMMEDIATE");
+    try {
+        statements();
+        execute("COMMIT");
+    } catch (...) {
+        sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+StoreDatabase::Rows StoreDatabase::readAll() {
+    return execute("SELECT name, json FROM stores");
+}
+
+void StoreDatabase::write(const Rows& rows) {
+    inTransaction([&] {
+        for (const auto& [name, json] : rows) {
+            if (json.empty()) {
+                execute("DELETE FROM stores WHERE name = ?", {name});
+            } else {
+                execute("INSERT OR REPLACE INTO stores(name, json) VALUES(?, ?)", {name, json});
+            }
+        }
+    });
+}
+
+void StoreDatabase::setRowAside(const std::string& name) {
+    inTransaction([&] {
+        execute("CREATE TABLE IF NOT EXISTS damaged_stores(name, json)");
+        execute("INSERT INTO damaged_stores SELECT name, json FROM stores WHERE name = ?", {name});
+        execute("DELETE FROM stores WHERE name = ?", {name});
+    });
+    printProblem(fmt::format("the store \"{}\" in {} is damaged; it is kept in the table damaged_stores", name, _path));
+}
+
+StoreDatabase::Rows StoreDatabase::execute(const char* sql, std::initializer_list<std::string_view> parameters) {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+
+    int index = 0;
+    for (const std::string_view text : parameters) {
+        check(sqlite3_bind_text(statement, ++index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC));
+    }
+    Rows rows;
+    int status = 0;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) rows[columnText(statement, 0)] = columnText(statement, 1);
+    check(status);
+    return rows;
+}
+
+void StoreDatabase::check(int status) const {
+    if (status == SQLITE_OK || status == SQLITE_DONE) return;
+    const std::string message = fmt::format("cannot use {}: {}", _path, sqlite3_errmsg(_connection.get()));
+    // Our statements are fixed, so a plain SQL error means a header or schema that SQLite cannot follow.
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) throw DamagedFile(message);
+    throw IOError(message);
+}
+
+}  // namespace trx

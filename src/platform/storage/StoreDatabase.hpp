@@ -1,0 +1,45 @@
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace trx {
+
+/// The SQLite file behind the stores: one row of JSON text per store. Failures are IOErrors that name the file.
+class StoreDatabase {
+public:
+    /// JSON text by store name.
+    using Rows = std::map<std::string, std::string>;
+
+    /// Opens or creates the file. A damaged one is kept under another name, reported, and replaced by an empty one.
+    explicit StoreDatabase(std::string path);
+
+    Rows readAll();
+    /// Writes all of the rows or none. An empty text deletes its row.
+    void write(const Rows& rows);
+    /// Moves a row that cannot be understood to the table `damaged_stores`, and reports it.
+    void setRowAside(const std::string& name);
+
+private:
+    struct Close {
+        void operator()(sqlite3* connection) const;
+    };
+
+    void connect();
+    void setFileAside();
+    /// Runs one statement; returns the first two columns of its result.
+    Rows execute(const char* sql, std::initializer_list<std::string_view> parameters = {});
+    template <class Function>
+    void inTransaction(Function statements);
+    void check(int status) const;
+
+    std::string _path;
+    std::unique_ptr<sqlite3, Close> _connection;
+};
+
+}  // namespace trx

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/core/Value.hpp"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace trx {
+
+class StoreDatabase;
+
+/// The named maps of saved progress. All flushes of one frame reach the disk as one transaction, so a purchase is
+/// whole or absent. Until open() is called the stores work alike, but live in memory only.
+class Stores : public Owner {
+public:
+    static Stores& getInstance();
+
+    Stores();
+    ~Stores();
+
+    /// Loads `progress.db` of the folder. Call it before any store is used. Throws an IOError if it cannot be used.
+    void open(const std::string& folder);
+
+    /// The map of that name, shared by all who ask for it; empty if it is new.
+    Value data(const std::string& name);
+    /// Takes the store's content of this moment for the next commit.
+    void flush(const std::string& name);
+    /// Empties the store, and removes it from the disk with the next commit.
+    void clear(const std::string& name);
+    /// Flushes every store that differs from its last flush. Happens by itself on deactivation and at exit.
+    void flushChanged();
+
+    /// Writes what has been flushed; happens by itself at the end of each frame. A failure is reported and returns
+    /// false, and the same content is tried again later.
+    bool commit();
+
+    /// What the store held at its last flush: the map that the next start would find.
+    Value flushedData(const std::string& name) const;
+
+private:
+    struct Store {
+        Value data = Value::map();
+        std::string flushedJson = "{}";
+    };
+
+    void commitFrame(double seconds);
+    void saveEverything();
+
+    std::map<std::string, Store> _stores;
+    std::map<std::string, std::string> _uncommitted;
+    std::unique_ptr<StoreDatabase> _database;
+    bool _failing = false;
+    double _secondsToRetry = 0;
+};
+
+}  // namespace trx

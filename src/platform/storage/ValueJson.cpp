@@ -1,0 +1,76 @@
+#include "platform/storage/ValueJson.hpp"
+
+#include "platform/core/Errors.hpp"
+#include "platform/core/Numbers.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace trx {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* numberTag = "$number";
+constexpr int deepestNesting = 64;
+
+Json encodeNumber(double number) {
+    if (!std::isfinite(number)) return Json::object({{numberTag, toText(number)}});
+    const bool whole = number == toInt32(number) && !(number == 0 && std::signbit(number));
+    return whole ? Json(toInt32(number)) : Json(number);
+}
+
+Json encode(const Value& value) {
+    if (value.isFlag()) return value.flag();
+    if (value.isNumber()) return encodeNumber(value.number());
+    if (value.isText()) return value.text();
+    Json json;
+    if (value.isList()) {
+        json = Json::array();
+        for (const Value& item : value.items()) json.push_back(encode(item));
+    } else if (value.isMap()) {
+        json = Json::object();
+        for (const auto& [key, member] : value.members()) json[key.starts_with('$') ? '$' + key : key] = encode(member);
+    }
+    return json;
+}
+
+Value decode(const Json& json) {
+    if (json.is_boolean()) return json.get<bool>();
+    if (json.is_number()) return json.get<double>();
+    if (json.is_string()) return json.get<std::string>();
+    if (json.is_array()) {
+        Value list = Value::list();
+        for (const Json& item : json) list.items().push_back(decode(item));
+        return list;
+    }
+    if (!json.is_object()) return {};
+    if (json.contains(numberTag)) return parseNumber(json[numberTag].get<std::string>()).value();
+
+    Value map = Value::map();
+    for (const auto& [key, member] : json.items()) map.set(key.substr(key.starts_with("$$") ? 1 : 0), decode(member));
+    return map;
+}
+
+bool limitNesting(int depth, Json::parse_event_t, Json&) {
+    if (depth > deepestNesting) throw RangeError("nested too deeply");
+    return true;
+}
+
+}  // namespace
+
+std::string toJson(const Value& value) {
+    return encode(value.toPlain()).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<Value> parseJson(std::string_view text) {
+    try {
+        return decode(Json::parse(text, limitNesting));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace trx
