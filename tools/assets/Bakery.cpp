@@ -1,9 +1,9 @@
-#include "Bakery.h"
+#include "Bakery.hpp"
 
-#include "BakeError.h"
-#include "Packing.h"
-#include "Parallel.h"
-#include "Renderer.h"
+#include "BakeError.hpp"
+#include "Packing.hpp"
+#include "Parallel.hpp"
+#include "Renderer.hpp"
 
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>

@@ -1,4 +1,4 @@
-#include "Cache.h"
+#include "Cache.hpp"
 
 #include <glib.h>
 

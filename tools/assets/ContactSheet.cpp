@@ -1,8 +1,8 @@
-#include "ContactSheet.h"
+#include "ContactSheet.hpp"
 
-#include "Packing.h"
-#include "Parallel.h"
-#include "Renderer.h"
+#include "Packing.hpp"
+#include "Parallel.hpp"
+#include "Renderer.hpp"
 
 #include <fmt/format.h>
 

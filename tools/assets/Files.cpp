@@ -1,6 +1,6 @@
-#include "Files.h"
+#include "Files.hpp"
 
-#include "BakeError.h"
+#include "BakeError.hpp"
 
 #include <fmt/format.h>
 

@@ -1,11 +1,11 @@
-#include "Fonts.h"
+#include "Fonts.hpp"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
-#include "BakeError.h"
+#include "BakeError.hpp"
 
 #include <memory>
 #include <set>

@@ -1,6 +1,6 @@
-#include "Library.h"
+#include "Library.hpp"
 
-#include "BakeError.h"
+#include "BakeError.hpp"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "Markup.h"
+#include "Markup.hpp"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "Packing.h"
+#include "Packing.hpp"
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>

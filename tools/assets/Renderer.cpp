@@ -1,6 +1,6 @@
-#include "Renderer.h"
+#include "Renderer.hpp"
 
-#include "BakeError.h"
+#include "BakeError.hpp"
 
 #include <librsvg/rsvg.h>
 

@@ -1,8 +1,8 @@
-#include "Bakery.h"
-#include "ContactSheet.h"
-#include "Fonts.h"
-#include "Parallel.h"
-#include "Renderer.h"
+#include "Bakery.hpp"
+#include "ContactSheet.hpp"
+#include "Fonts.hpp"
+#include "Parallel.hpp"
+#include "Renderer.hpp"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
+#include "Cache.hpp"
 
-#include "Cache.h"
+#include <string>
 
 namespace bake {
 

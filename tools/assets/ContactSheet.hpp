@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Bitmap.hpp"
+#include "Picture.hpp"
+
 #include <string>
 #include <vector>
-
-#include "Bitmap.h"
-#include "Picture.h"
 
 namespace bake {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Cache.hpp"
+#include "Library.hpp"
+
 #include <string>
 #include <vector>
-
-#include "Cache.h"
-#include "Library.h"
 
 namespace bake {
 

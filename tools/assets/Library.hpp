@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Markup.hpp"
+#include "Picture.hpp"
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include "Markup.h"
-#include "Picture.h"
 
 namespace bake {
 

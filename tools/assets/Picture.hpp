@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
+#include "Files.hpp"
 
-#include "Files.h"
+#include <string>
 
 namespace bake {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "Picture.h"
+#include "Bitmap.hpp"
+#include "Picture.hpp"
 
 namespace bake {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Files.hpp"
+
 #include <functional>
 #include <string>
 #include <string_view>
-
-#include "Files.h"
 
 namespace bake {
 

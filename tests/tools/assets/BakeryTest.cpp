@@ -1,0 +1,117 @@
+#include "BakeError.hpp"
+#include "Bakery.hpp"
+#include "Bitmap.hpp"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <random>
+
+namespace bake {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string svg(const std::string& body, int side = 10) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}">{1}</svg>)", side, body);
+}
+
+std::string filled(const std::string& paint, int side = 10) {
+    return svg(fmt::format(R"(<rect width="{0}" height="{0}" fill="{1}"/>)", side, paint), side);
+}
+
+class BakeryTest : public testing::Test {
+protected:
+    BakeryTest() { add("palette.css", ":root { --red: #FF0000; --loop: var(--loop); }"); }
+    ~BakeryTest() override { fs::remove_all(folder); }
+
+    void add(const std::string& file, const std::string& text) { writeFile(sources / file, text); }
+    void bake() { Bakery(Cache(folder / "cache"), "", output).bake(Library(sources)); }
+    Bitmap baked(const std::string& file) { return Bitmap::fromPng(readFile(output / file)); }
+
+    const fs::path folder = fs::temp_directory_path() / fmt::format("bakery-{}", std::random_device{}());
+    const fs::path sources = folder / "pictures";
+    const fs::path output = folder / "assets";
+};
+
+TEST_F(BakeryTest, AFaultySourceFailsWithItsName) {
+    const struct {
+        std::string file, text, complaint;
+    } cases[] = {
+        {"level/torn.svg", svg("<g>"), "XML"},
+        {"level/typo.svg", filled("var(--rde)"), "unknown variable --rde"},
+        {"level/loop.svg", filled("var(--loop)"), "defined by itself"},
+        {"level/sizeless.svg", "<svg></svg>", "in points"},
+        {"level/lonely.svg", svg("<?include parts/gone.svg?>"), "gone.svg"},
+        {"level/mirror.svg", svg("<?include mirror.svg?>"), "includes itself"},
+        {"menu/card.svg", svg(R"(<image href="picture:gone"/>)"), "unknown picture gone"},
+        {"single/FSR_1p5_coin.svg", filled("red"), "duplicate name"},
+        {"repeat/odd.svg", filled("red"), "powers of two"},
+        {"elsewhere/stray.svg", filled("red"), "belongs under"},
+    };
+    add("level/coin.svg", filled("red"));
+    for (const auto& fault : cases) {
+        add(fault.file, fault.text);
+        EXPECT_THAT([&] { bake(); },
+                    ThrowsMessage<BakeError>(AllOf(HasSubstr(fault.file), HasSubstr(fault.complaint))));
+        fs::remove(sources / fault.file);
+    }
+}
+
+TEST_F(BakeryTest, AtlasFramesAreExactPremultipliedAndExtruded) {
+    add("level/tiles.svg", R"svg(<?picture name="solid" paint="var(--red)"?>
+        <?picture name="veil" paint="rgba(0, 0, 255, 0.4)"?>)svg" +
+                               filled("var(--paint)"));
+    bake();
+
+    const auto frames = [&](const std::string& scale) {
+        return nlohmann::json::parse(readFile(output / "textureAtlas" / scale / "level.json"))["frames"];
+    };
+    EXPECT_EQ(frames("0.44x")["solid"]["w"], 4.4);
+    const Bitmap atlas = baked("textureAtlas/1.5x/level.png");
+    for (const auto& [name, colour] : {std::pair{"solid", 0xFFFF0000u}, std::pair{"veil", 0x66000066u}}) {
+        const nlohmann::json frame = frames("1.5x")[name];
+        for (const int offset : {-2, 0, 14, 16}) {
+            EXPECT_EQ(atlas.pixel(frame["x"].get<int>() + offset, frame["y"].get<int>() + offset), colour) << name;
+        }
+    }
+}
+
+TEST_F(BakeryTest, APlacedPictureKeepsItsOwnIds) {
+    const auto gradient = [](const std::string& colour) {
+        return fmt::format(R"(<linearGradient id="paint"><stop stop-color="{}"/></linearGradient>)", colour);
+    };
+    const std::string square = R"svg(<rect width="10" height="10" fill="url(#paint)"/>)svg";
+    add("level/car.svg", svg(gradient("blue") + square));
+    add("single/card.svg", svg(gradient("red") + square + R"(<image href="picture:car" x="5" width="5" height="5"/>)"));
+    bake();
+
+    const Bitmap card = baked("singleTextures/card.png");
+    EXPECT_EQ(card.pixel(7, 2), 0xFF0000FFu);
+    EXPECT_EQ(card.pixel(7, 7), 0xFFFF0000u);
+}
+
+TEST_F(BakeryTest, ASecondBakeFollowsChangesAndTouchesNothingElse) {
+    add("single/parts/face.svg", filled("red"));
+    add("single/changed.svg", svg("<?include parts/face.svg?>"));
+    add("single/same.svg", filled("red"));
+    add("single/removed.svg", filled("red"));
+    bake();
+    const fs::path same = output / "singleTextures/same.png";
+    const auto longAgo = fs::last_write_time(same) - std::chrono::hours(1);
+    fs::last_write_time(same, longAgo);
+
+    add("single/parts/face.svg", filled("blue"));
+    fs::remove(sources / "single/removed.svg");
+    bake();
+
+    EXPECT_EQ(baked("singleTextures/changed.png").pixel(5, 5), 0xFF0000FFu);
+    EXPECT_EQ(fs::last_write_time(same), longAgo);
+    EXPECT_FALSE(fs::exists(output / "singleTextures/removed.png"));
+}
+
+}  // namespace
+}  // namespace bake
