@@ -23,7 +23,9 @@ public:
     Signal<double>& on(Phase phase) { return _phases[static_cast<std::size_t>(phase)]; }
 
     /// Runs every phase, each behind the error edge, then frees the objects that the frame let go of.
-    void runFrame(double seconds);
+    /// Tests and tools save time by leaving out the drawing.
+    void runFrame(double seconds, bool draw = true);
+    void runPhase(Phase phase, double seconds);
 
     /// Frames a second that the runtime holds.
     double frameRate() const { return _frameRate; }

@@ -21,6 +21,7 @@ enum class Key : int {
     Right = 39,
     Down = 40,
     Delete = 46,
+    Backquote = 192,
     DeviceMenu = 0x1000012,
     DeviceBack = 0x1000016,
     DeviceSearch = 0x100001F,

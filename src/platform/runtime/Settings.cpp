@@ -1,0 +1,139 @@
+#include "platform/runtime/Settings.hpp"
+
+#include "platform/core/Errors.hpp"
+#include "platform/core/Singleton.hpp"
+#include "platform/runtime/AppFolder.hpp"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <limits>
+#include <variant>
+
+namespace trx {
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct Field;
+using Fields = std::vector<Field>;
+
+/// A key of the file, and where its value goes.
+struct Field {
+    const char* key;
+    std::variant<std::string*, int*, std::vector<PartnerApp>*, Fields> target;
+};
+
+Fields fieldsOf(Settings& s) {
+    return {{"analyticsId", &s.analyticsId},
+            {"reachabilityUrl", &s.reachabilityUrl},
+            {"ratingAppId", &s.ratingAppId},
+            {"adverts", Fields{{"bannerUnitId", &s.adverts.bannerUnitId},
+                               {"interstitialUnitId", &s.adverts.interstitialUnitId},
+                               {"videoAppId", &s.adverts.videoAppId},
+                               {"videoAppSignature", &s.adverts.videoAppSignature}}},
+            {"social", Fields{{"appId", &s.social.appId},
+                              {"productPageId", &s.social.productPageId},
+                              {"makerPageId", &s.social.makerPageId},
+                              {"productPageLink", &s.social.productPageLink},
+                              {"sharePictureBaseLink", &s.social.sharePictureBaseLink},
+                              {"inviteLink", &s.social.inviteLink},
+                              {"invitePreviewImageLink", &s.social.invitePreviewImageLink}}},
+            {"links", Fields{{"web", &s.links.web},
+                             {"social", &s.links.social},
+                             {"secondSocial", &s.links.secondSocial},
+                             {"videos", &s.links.videos},
+                             {"messages", &s.links.messages}}},
+            {"credits", Fields{{"thanks", &s.credits.thanks},
+                               {"music", &s.credits.music},
+                               {"musicLicence", &s.credits.musicLicence},
+                               {"musicLicenceAddress", &s.credits.musicLicenceAddress}}},
+            {"partnerApps", &s.partnerApps}};
+}
+
+Fields fieldsOf(PartnerApp& app) {
+    return {{"promoId", &app.promoId},     {"reward", &app.reward}, {"currency", &app.currency},  {"title", &app.title},
+            {"packageId", &app.packageId}, {"saveId", &app.saveId}, {"thumbnail", &app.thumbnail}};
+}
+
+void require(bool condition, const std::string& place, std::string_view complaint) {
+    if (!condition) throw ArgumentError(fmt::format("{} {}", place.empty() ? "the content" : place, complaint));
+}
+
+void read(const Json& json, const std::string& place, const Fields& fields);
+
+void read(const Json& json, const std::string& place, std::string* text) {
+    require(json.is_string(), place, "must be a text");
+    *text = json.get<std::string>();
+}
+
+void read(const Json& json, const std::string& place, int* count) {
+    require(json.is_number_unsigned() && json.get<double>() <= std::numeric_limits<int>::max(), place,
+            "must be a whole number, not negative");
+    *count = json.get<int>();
+}
+
+void read(const Json& json, const std::string& place, std::vector<PartnerApp>* apps) {
+    require(json.is_array(), place, "must be a list");
+    apps->clear();
+    for (const Json& row : json) {
+        const std::string rowPlace = fmt::format("{}[{}]", place, apps->size());
+        PartnerApp& app = apps->emplace_back();
+        const Fields fields = fieldsOf(app);
+        read(row, rowPlace, fields);
+        for (const Field& field : fields) require(row.contains(field.key), rowPlace + "." + field.key, "is missing");
+        require(app.currency == "coin" || app.currency == "ruby", rowPlace + ".currency", "must be coin or ruby");
+    }
+}
+
+void read(const Json& json, const std::string& place, const Fields& fields) {
+    require(json.is_object(), place, "must be an object");
+    for (const auto& member : json.items()) {
+        const std::string memberPlace = place.empty() ? member.key() : place + "." + member.key();
+        const auto field = std::ranges::find_if(fields, [&](const Field& known) { return member.key() == known.key; });
+        require(field != fields.end(), memberPlace, "is not a setting");
+        std::visit([&](const auto& target) { read(member.value(), memberPlace, target); }, field->target);
+    }
+}
+
+}  // namespace
+
+Settings& Settings::getInstance() {
+    return singleton<Settings>();
+}
+
+Settings Settings::load(const std::string& path) {
+    const std::string text = readFile(path);
+    Settings settings;
+    try {
+        read(Json::parse(text), "", fieldsOf(settings));
+        require(!settings.adverts.bannerUnitId.empty() && !settings.adverts.interstitialUnitId.empty(), "adverts",
+                "needs both of its unit ids");
+    } catch (const Json::exception& error) {
+        const std::string_view message = error.what();  // begins with the library's code, in brackets
+        throw IOError(fmt::format("bad settings file {}:{}", path, message.substr(message.find(']') + 1)));
+    } catch (const ArgumentError& error) {
+        throw IOError(fmt::format("bad settings file {}: {}", path, error.what()));
+    }
+    return settings;
+}
+
+std::vector<PartnerApp> Settings::defaultPartnerApps() {
+    // clang-format off
+    return {
+        // promo id       reward currency title         package id               save id     thumbnail
+        {"promo_rocket",  3000, "coin", "Zoomlet",    "org.example.zoomlet",   "_rocket",  "shop_app_1"},
+        {"promo_fish",       5, "ruby", "Finwhirl",   "org.example.finwhirl",  "_fish",    "shop_app_2"},
+        {"promo_castle",  3000, "coin", "Turretop",   "org.example.turretop",  "_castle",  "shop_app_3"},
+        {"promo_cupcake",    5, "ruby", "Frostle",    "org.example.frostle",   "_cupcake", "shop_app_4"},
+        {"promo_carrot",  1000, "coin", "Sproutle",   "org.example.sproutle",  "_carrot",  "shop_app_5"},
+        {"promo_owl",        2, "ruby", "Hootwit",    "org.example.hootwit",   "_owl",     "shop_app_6"},
+        {"promo_golf",    1000, "coin", "Puttaroo",   "org.example.puttaroo",  "_golf",    "shop_app_7"},
+        {"promo_robot",      2, "ruby", "Clankle",    "org.example.clankle",   "_robot",   "shop_app_8"},
+    };
+    // clang-format on
+}
+
+}  // namespace trx

@@ -1,0 +1,138 @@
+#include "platform/runtime/Window.hpp"
+
+#include "platform/core/Errors.hpp"
+#include "platform/runtime/AppFolder.hpp"
+#include "platform/runtime/Runtime.hpp"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+namespace trx {
+
+namespace {
+
+void require(bool succeeded) {
+    if (!succeeded) throw IOError(fmt::format("no usable display: {}", SDL_GetError()));
+}
+
+void setHints(bool headless) {
+    // Left to itself SDL falls back on a driver that shows nothing. The environment can still name any driver.
+    const char* visibleDrivers = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, headless ? "offscreen" : visibleDrivers,
+                            headless ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, headless ? "1" : "0");  // else SIGINT and SIGTERM arrive as SDL_QUIT
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");  // without vsync, the compositor prevents tearing
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+}
+
+void chooseContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+}  // namespace
+
+Window& Window::getInstance() {
+    return Runtime::getInstance().window();
+}
+
+Window::Window(const LaunchOptions& options) : _headless(options.headless) {
+    try {
+        open(options);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+Window::~Window() {
+    close();
+}
+
+void Window::open(const LaunchOptions& options) {
+    setHints(_headless);
+    require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0);
+    chooseContext();
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    PixelSize size = options.window;
+    if (SDL_DisplayMode desktop; options.fullscreen && !_headless && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        size = {desktop.w, desktop.h};  // the stage is laid out before the window manager has had its say
+    }
+    _window =
+        SDL_CreateWindow("Trundlax", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    require(_window);
+    _context = SDL_GL_CreateContext(_window);
+    require(_context);
+
+    SDL_GL_SetSwapInterval(0);
+    setTextInput(false);
+    if (!_headless) setIcon();
+}
+
+void Window::close() {
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_Quit();
+}
+
+void Window::setIcon() {
+    if (SDL_Surface* icon = IMG_Load(AppFolder::getInstance().resolve("icon.png").c_str())) {
+        SDL_SetWindowIcon(_window, icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
+PixelSize Window::drawableSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(_window, &size.width, &size.height);
+    return size;
+}
+
+PixelSize Window::fullScreenSize() const {
+    SDL_DisplayMode desktop;
+    if (_headless || SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(_window), &desktop) != 0)
+        return drawableSize();
+    return {desktop.w, desktop.h};
+}
+
+void Window::setTitle(const std::string& title) {
+    SDL_SetWindowTitle(_window, title.c_str());
+}
+
+void Window::setTextInput(bool on) {
+    on ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+void Window::swap() {
+    SDL_GL_SwapWindow(_window);
+}
+
+Snapshot Window::capture() const {
+    const auto [width, height] = drawableSize();
+    std::vector<std::uint8_t> rgba(std::size_t{4} * width * height);
+    GLint bound = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, bound);
+
+    Snapshot snapshot{width, height, std::vector<Color>(rgba.size() / 4)};
+    Color* target = snapshot.pixels.data();
+    for (int y = height - 1; y >= 0; --y) {  // GL's rows run upwards
+        const std::uint8_t* source = &rgba[std::size_t{4} * width * y];
+        for (int x = 0; x < width; ++x, source += 4) *target++ = source[0] << 16 | source[1] << 8 | source[2];
+    }
+    return snapshot;
+}
+
+}  // namespace trx

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/core/Signal.hpp"
+#include "platform/runtime/LaunchOptions.hpp"
+#include "platform/runtime/Snapshot.hpp"
+
+struct SDL_Window;
+
+namespace trx {
+
+/// The game's window, with a current OpenGL ES 3.0 context that has no depth buffer and no multisampling.
+class Window {
+public:
+    /// The running Runtime's window.
+    static Window& getInstance();
+
+    /// Throws an IOError if there is no usable display.
+    explicit Window(const LaunchOptions& options);
+    ~Window();
+
+    /// In pixels, which on a dense display are finer than the size that was asked for.
+    PixelSize drawableSize() const;
+    /// The size of the display that the window is on; off screen, the window's own.
+    PixelSize fullScreenSize() const;
+
+    void setTitle(const std::string& title);
+    /// Whether typing is reported as Input::text. Off at first, so that no input method swallows the driving keys.
+    void setTextInput(bool on);
+
+    /// Shows what has been drawn. Never waits for the monitor: the Runtime sets the pace.
+    void swap();
+    /// What has been drawn since the last swap.
+    Snapshot capture() const;
+
+    /// Carries the new drawable size.
+    Signal<PixelSize> resized;
+
+private:
+    void open(const LaunchOptions& options);
+    void close();
+    void setIcon();
+
+    bool _headless;
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+};
+
+}  // namespace trx
