@@ -80,6 +80,7 @@ void Window::open(const LaunchOptions& options) {
 }
 
 void Window::close() {
+    SDL_FreeCursor(_handCursor);
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
     SDL_Quit();
@@ -111,6 +112,13 @@ void Window::setTitle(const std::string& title) {
 
 void Window::setTextInput(bool on) {
     on ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+void Window::setHandCursor(bool hand) {
+    if (_headless) return;
+    if (hand && !_handCursor) _handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    SDL_Cursor* wanted = hand && _handCursor ? _handCursor : SDL_GetDefaultCursor();
+    if (wanted != SDL_GetCursor()) SDL_SetCursor(wanted);
 }
 
 void Window::swap() {

@@ -4,6 +4,7 @@
 #include "platform/runtime/LaunchOptions.hpp"
 #include "platform/runtime/Snapshot.hpp"
 
+struct SDL_Cursor;
 struct SDL_Window;
 
 namespace trx {
@@ -26,6 +27,7 @@ public:
     void setTitle(const std::string& title);
     /// Whether typing is reported as Input::text. Off at first, so that no input method swallows the driving keys.
     void setTextInput(bool on);
+    void setHandCursor(bool hand);
 
     /// Shows what has been drawn. Never waits for the monitor: the Runtime sets the pace.
     void swap();
@@ -43,6 +45,7 @@ private:
     bool _headless;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    SDL_Cursor* _handCursor = nullptr;
 };
 
 }  // namespace trx

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/Object.hpp"
+
+namespace trx {
+
+class DisplayObject;
+class Renderer;
+
+/// Changes how a display object is drawn. See ColorMatrixFilter, BlurFilter and ShaderFilter.
+class Filter : public Object {
+public:
+    /// Takes the place of `object.render(renderer)`.
+    virtual void render(DisplayObject& object, Renderer& renderer) = 0;
+};
+
+}  // namespace trx

@@ -1,0 +1,56 @@
+#include "platform/display/OffscreenFilter.hpp"
+
+#include "platform/display/DisplayObject.hpp"
+#include "platform/display/RenderTexture.hpp"
+#include "platform/display/Renderer.hpp"
+
+#include <algorithm>
+
+namespace trx {
+
+namespace {
+constexpr double largestPicture = 4096;  // pixels a side
+}
+
+void OffscreenFilter::changeSetting(double& setting, double value) {
+    if (std::exchange(setting, value) != value) _area = {};
+}
+
+void OffscreenFilter::render(DisplayObject& object, Renderer& renderer) {
+    const Matrix toPlane = renderer.transform();
+    Rectangle area = object.boundsUnder(toPlane).inflated(margin().x, margin().y);
+    if (const auto visible = renderer.visibleArea()) area = area.intersected(*visible);
+    if (area.empty()) return;
+    if (!_cached || area != _area) update(object, renderer, area);
+
+    renderer.setTransform({});
+    renderer.drawTexture(*_picture, area);
+    renderer.setTransform(toPlane);
+    if (keepsObject()) object.render(renderer);
+}
+
+void OffscreenFilter::update(DisplayObject& object, Renderer& renderer, const Rectangle& area) {
+    const double density =
+        std::min(renderer.pixelsPerPoint() * _resolution, largestPicture / std::max(area.width, area.height));
+    const Point pixels{std::ceil(area.width * density), std::ceil(area.height * density)};
+    if (!_picture || Point{_picture->width(), _picture->height()} != pixels) {
+        _picture = make<RenderTexture>(pixels, pixels);
+        _spare = make<RenderTexture>(pixels, pixels);
+    }
+    {
+        const Matrix toPlane = renderer.transform();
+        Renderer::Pass pass(renderer, *_picture, area);
+        pass.clear(0, 0);
+        renderer.setTransform(toPlane);
+        object.render(renderer);
+    }
+    _area = area;
+    process(renderer);
+}
+
+void OffscreenFilter::runPass(Renderer& renderer, ShaderProgram& program) {
+    Renderer::Pass(renderer, *_spare, {0, 0, 1, 1}).fill(program, *_picture);
+    std::swap(_picture, _spare);
+}
+
+}  // namespace trx

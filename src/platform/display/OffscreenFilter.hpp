@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/core/Geometry.hpp"
+#include "platform/display/Filter.hpp"
+
+namespace trx {
+
+class RenderTexture;
+class ShaderProgram;
+
+/// A filter that draws its object into a texture and works on that picture.
+class OffscreenFilter : public Filter {
+public:
+    /// The picture's sharpness, relative to the screen's.
+    double resolution() const { return _resolution; }
+    void setResolution(double resolution) { changeSetting(_resolution, resolution); }
+
+    /// For one object whose content stands still: keeps the result until the object moves or a setting changes.
+    void setCached(bool cached) { _cached = cached; }
+
+    void render(DisplayObject& object, Renderer& renderer) override;
+
+protected:
+    /// How far, in points, the result reaches beyond the object.
+    virtual Point margin() const { return {}; }
+    /// Works on the picture by calls of runPass().
+    virtual void process(Renderer& renderer) = 0;
+    /// Whether the object itself is drawn over the result.
+    virtual bool keepsObject() const { return false; }
+
+    /// Replaces the picture by what `program` makes of it. The program is a ShaderProgram::forPictures().
+    void runPass(Renderer& renderer, ShaderProgram& program);
+    const RenderTexture& picture() const { return *_picture; }
+    /// What the picture covers, in points.
+    const Rectangle& area() const { return _area; }
+    void changeSetting(double& setting, double value);
+
+private:
+    void update(DisplayObject& object, Renderer& renderer, const Rectangle& area);
+
+    double _resolution = 1;
+    bool _cached = false;
+    Rectangle _area;  // what the picture covers; empty while it is out of date
+    Ref<RenderTexture> _picture;
+    Ref<RenderTexture> _spare;
+};
+
+}  // namespace trx

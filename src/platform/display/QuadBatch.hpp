@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/core/Object.hpp"
+#include "platform/display/Bitmap.hpp"
+#include "platform/display/BlendMode.hpp"
+#include "platform/display/ColorMatrix.hpp"
+
+#include <array>
+#include <vector>
+
+namespace trx {
+
+class ShaderProgram;
+
+/// What the quads of one draw call have in common.
+struct DrawSettings {
+    unsigned texture = 0;
+    BlendMode blendMode = BlendMode::Normal;
+    const ColorMatrix* colorMatrix = nullptr;
+    /// Takes the place of the ordinary programs.
+    ShaderProgram* program = nullptr;
+    /// In OpenGL's pixels.
+    Rectangle scissor;
+
+    bool operator==(const DrawSettings&) const = default;
+};
+
+/// The renderer's way to the GPU: collects quads for as long as their settings stay the same.
+class QuadBatch {
+public:
+    struct Vertex {
+        float x, y, w;  // clip space
+        float u, v;
+        Pixel tint;
+    };
+    using Vertices = std::array<Vertex, 4>;
+    /// What a quad does not need. A batch in which no quad needs blending, or tinting, is drawn without.
+    struct Traits {
+        bool opaque = false;
+        bool untinted = false;
+    };
+
+    QuadBatch();
+    QuadBatch(const QuadBatch&) = delete;
+    QuadBatch& operator=(const QuadBatch&) = delete;
+    ~QuadBatch();
+
+    void add(const Vertices& quad, const DrawSettings& settings, Traits traits);
+    void flush();
+    /// Flushes, then draws the first indices of a vertex array of someone else's.
+    void drawVertexArray(unsigned vertexArray, int indices, const DrawSettings& settings);
+
+    /// While muted, draw calls are counted but not made.
+    void setMuted(bool muted) { _muted = muted; }
+    bool muted() const { return _muted; }
+    long drawCalls() const { return _drawCalls; }
+
+    /// The vertex stage of every program that draws quads. It passes on `vec2 uv` and `vec4 tint`.
+    static const char* const vertexSource;
+
+private:
+    void createBuffers();
+    ShaderProgram& programFor(const DrawSettings& settings, Traits traits);
+    void submit(unsigned vertexArray, int indices, const DrawSettings& settings, Traits traits);
+
+    std::vector<Vertices> _quads;
+    DrawSettings _settings;
+    Traits _traits{true, true};
+    std::array<Ref<ShaderProgram>, 6> _programs;
+    bool _muted = false;
+    long _drawCalls = 0;
+    unsigned _vertexArray = 0;
+    unsigned _vertexBuffer = 0;
+    unsigned _indexBuffer = 0;
+};
+
+}  // namespace trx

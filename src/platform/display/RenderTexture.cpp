@@ -1,0 +1,65 @@
+#include "platform/display/RenderTexture.hpp"
+
+#include "platform/core/Numbers.hpp"
+#include "platform/display/Renderer.hpp"
+#include "platform/display/Stage.hpp"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace trx {
+
+namespace {
+
+int wholePixels(double pixels) {
+    return std::max(1, toInt32(roundHalfUp(pixels)));
+}
+
+Renderer::Pass passOver(const RenderTexture& texture) {
+    return {Renderer::getInstance(), texture, {0, 0, texture.width(), texture.height()}};
+}
+
+}  // namespace
+
+Ref<RenderTexture> RenderTexture::ofStage(double scale) {
+    const Stage& stage = Stage::getInstance();
+    return make<RenderTexture>(Point{static_cast<double>(stage.stageWidth()), static_cast<double>(stage.stageHeight())},
+                               Point{stage.viewport().width, stage.viewport().height} * scale);
+}
+
+RenderTexture::RenderTexture(double width, double height, double pixelsPerPoint)
+    : RenderTexture({width, height}, Point{width, height} * pixelsPerPoint) {}
+
+RenderTexture::RenderTexture(Point size, Point nativeSize)
+    : Texture(wholePixels(nativeSize.x), wholePixels(nativeSize.y), size, {.name = "a render texture"}) {}
+
+void RenderTexture::construct() {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle(), 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    clear();
+}
+
+void RenderTexture::clear(Color color, double alpha) {
+    passOver(*this).clear(color, alpha);
+}
+
+void RenderTexture::draw(DisplayObject& object, const Matrix& matrix, double alpha) {
+    passOver(*this).draw(object, matrix, alpha);
+}
+
+Bitmap RenderTexture::toBitmap() {
+    return passOver(*this).readPixels();
+}
+
+void RenderTexture::onDispose() {
+    glDeleteFramebuffers(1, &_framebuffer);
+    _framebuffer = 0;
+    Texture::onDispose();
+}
+
+}  // namespace trx

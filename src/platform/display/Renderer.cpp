@@ -1,0 +1,251 @@
+#include "platform/display/Renderer.hpp"
+
+#include "platform/core/ErrorEdge.hpp"
+#include "platform/core/Singleton.hpp"
+#include "platform/display/Filter.hpp"
+#include "platform/display/Mesh.hpp"
+#include "platform/display/RenderTexture.hpp"
+#include "platform/display/ShaderProgram.hpp"
+#include "platform/display/Stage.hpp"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace trx {
+
+namespace {
+
+constexpr Pixel white{255, 255, 255, 255};
+
+/// From `area` to clip space. The window's first row is its bottom one, a texture's its top one.
+Matrix clipMatrix(const Rectangle& area, bool isWindow) {
+    const Point center = area.center();
+    return Matrix::scaling(2 / area.width, (isWindow ? -2 : 2) / area.height) *
+           Matrix::translation(-center.x, -center.y);
+}
+
+/// Whether all four corners lie beyond one edge of the target. So does a corner that is not a number.
+bool outOfSight(const std::array<Point3, 4>& corners) {
+    unsigned beyondAll = 0b1111;
+    for (const Point3& p : corners) {
+        if (!std::isfinite(p.x + p.y)) return true;
+        beyondAll &= (p.x < -p.z ? 1U : 0U) | (p.x > p.z ? 2U : 0U) | (p.y < -p.z ? 4U : 0U) | (p.y > p.z ? 8U : 0U);
+    }
+    return beyondAll != 0;
+}
+
+Pixel faded(Pixel tint, double alpha) {
+    if (alpha >= 1) return tint;
+    const auto fade = [alpha](std::uint8_t channel) { return static_cast<std::uint8_t>(std::lrint(channel * alpha)); };
+    return {fade(tint.r), fade(tint.g), fade(tint.b), fade(tint.a)};
+}
+
+}  // namespace
+
+Renderer& Renderer::getInstance() {
+    return singleton<Renderer>();
+}
+
+void Renderer::draw(DisplayObject& object) {
+    if (object.visible() && object.alpha() > 0) drawUnconditionally(object);
+}
+
+void Renderer::drawUnconditionally(DisplayObject& object) {
+    const State outer = _state;
+    object.applyTransform(*this);
+    _state.alpha *= object.alpha();
+    if (object.blendMode() != BlendMode::Auto) _state.settings.blendMode = object.blendMode();
+    if (Filter* filter = object.filter(); filter && !filter->disposed()) {
+        filter->render(object, *this);
+    } else {
+        object.render(*this);
+    }
+    _state = outer;
+}
+
+Point3 Renderer::project(Point local) const {
+    const Point flat = _state.transform * local;
+    if (!_state.plane) {
+        const Point clip = _target.toClip * flat;
+        return {clip.x, clip.y, 1};
+    }
+    // Seen from the eye, a point at depth z is nearer to the stage's centre by the factor w.
+    const Point3 point = *_state.plane * Point3{flat.x, flat.y, 0};
+    const double w = 1 - point.z / _eye.z;
+    const Point scaled{point.x + _eye.x * (w - 1), point.y + _eye.y * (w - 1)};
+    const Matrix& m = _target.toClip;
+    return {m.a * scaled.x + m.tx * w, m.d * scaled.y + m.ty * w, w};
+}
+
+void Renderer::drawQuad(const Corners& corners, const Texture* texture, const Corners& texCoords, const Tints& tints) {
+    if (_state.culled || (texture && texture->handle() == 0)) return;
+    const std::array projected{project(corners[0]), project(corners[1]), project(corners[2]), project(corners[3])};
+    if (outOfSight(projected)) return;
+
+    // Whole repeats change nothing, and would cost a float its precision.
+    const Point repeats =
+        texture && texture->repeats() ? Point{std::floor(texCoords[0].x), std::floor(texCoords[0].y)} : Point{};
+    QuadBatch::Vertices vertices;
+    QuadBatch::Traits traits{.opaque = !texture || texture->opaque(), .untinted = true};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Point uv = texture ? texture->toRoot(texCoords[i] - repeats) : Point{};
+        const Pixel tint = faded(tints[i], _state.alpha);
+        vertices[i] = {static_cast<float>(projected[i].x), static_cast<float>(projected[i].y),
+                       static_cast<float>(projected[i].z), static_cast<float>(uv.x),
+                       static_cast<float>(uv.y),           tint};
+        traits = {traits.opaque && tint.a == 255, traits.untinted && tint == white};
+    }
+    _state.settings.texture = texture ? texture->handle() : 0;
+    _batch.add(vertices, _state.settings, traits);
+}
+
+void Renderer::drawTexture(const Texture& texture, const Rectangle& rectangle, Pixel tint) {
+    drawQuad(cornersOf(rectangle), &texture, wholeTexture, {tint, tint, tint, tint});
+}
+
+void Renderer::drawMesh(const Mesh& mesh, ShaderProgram& program, const Texture* texture, int triangles) {
+    if (_state.culled || triangles <= 0 || mesh.handle() == 0) return;
+    flush();
+    if (!_batch.muted()) {
+        const Point3 origin = project({});
+        const Point3 x = project({1, 0}) - origin;
+        const Point3 y = project({0, 1}) - origin;
+        program.setUniform("transform", {x.x, x.y, x.z, y.x, y.y, y.z, origin.x, origin.y, origin.z});
+        program.setUniform("alpha", {_state.alpha});
+    }
+    DrawSettings settings = _state.settings;
+    settings.texture = texture ? texture->handle() : 0;
+    settings.program = &program;
+    _batch.drawVertexArray(mesh.handle(), triangles * 3, settings);
+}
+
+void Renderer::transformBy(const Matrix3D& matrix) {
+    _state.plane = _state.plane.value_or(Matrix3D{}) * Matrix3D::of(_state.transform) * matrix;
+    _state.transform = {};
+    updateCulling();
+}
+
+void Renderer::cullBackFaces() {
+    _state.cullBackFaces = true;
+    updateCulling();
+}
+
+void Renderer::updateCulling() {
+    _state.culled = _state.cullBackFaces && _state.plane && !(_state.plane->solve(_eye).z < 0);
+}
+
+void Renderer::snapToPixel(Point corner, Point texelsPerPoint) {
+    Matrix& m = _state.transform;
+    if (_state.plane || m.b != 0 || m.c != 0) return;
+    const Point density{_target.viewport.width / _target.area.width, _target.viewport.height / _target.area.height};
+    const auto matches = [](double pixels, double texels) {
+        return std::abs(std::abs(pixels) - texels) < 0.002 * texels;
+    };
+    if (!matches(m.a * density.x, texelsPerPoint.x) || !matches(m.d * density.y, texelsPerPoint.y)) return;
+
+    const Point place = m * corner - Point{_target.area.x, _target.area.y};
+    m.tx += std::floor(place.x * density.x + 0.5) / density.x - place.x;
+    m.ty += std::floor(place.y * density.y + 0.5) / density.y - place.y;
+}
+
+void Renderer::clipTo(const Rectangle& rectangle) {
+    const Rectangle& viewport = _target.viewport;
+    std::optional<Rectangle> pixels;
+    for (const Point corner : cornersOf(rectangle)) {
+        const Point3 clip = project(corner);
+        if (!(clip.z > 0) || !std::isfinite(clip.x + clip.y)) return;  // it reaches behind the eye
+        const Rectangle pixel{std::round(viewport.x + (clip.x / clip.z + 1) / 2 * viewport.width),
+                              std::round(viewport.y + (clip.y / clip.z + 1) / 2 * viewport.height), 0, 0};
+        pixels = pixels.value_or(pixel).united(pixel);
+    }
+    _state.settings.scissor = _state.settings.scissor.intersected(*pixels);
+}
+
+void Renderer::setColorMatrix(const ColorMatrix& matrix) {
+    if (_colorMatricesUsed == _colorMatrices.size()) _colorMatrices.emplace_back();
+    _state.settings.colorMatrix = &(_colorMatrices[_colorMatricesUsed++] = matrix);
+}
+
+std::optional<Rectangle> Renderer::visibleArea() const {
+    return _state.plane ? std::nullopt : std::optional(_target.area);
+}
+
+void Renderer::finish() {
+    flush();
+    glFinish();
+}
+
+void Renderer::setTarget(const Target& target) {
+    flush();
+    _target = target;
+    _batch.setMuted(target.isWindow && !_drawsWindow);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    if (target.viewport.empty()) {  // the outermost pass is over
+        _colorMatricesUsed = 0;
+        return;
+    }
+    glViewport(static_cast<GLint>(target.viewport.x), static_cast<GLint>(target.viewport.y),
+               static_cast<GLsizei>(target.viewport.width), static_cast<GLsizei>(target.viewport.height));
+    glEnable(GL_SCISSOR_TEST);
+}
+
+Renderer::Pass::Pass(Renderer& renderer, const RenderTexture& texture, const Rectangle& area)
+    : Pass(renderer, {texture.framebuffer(),
+                      {0, 0, texture.nativeWidth(), texture.nativeHeight()},
+                      area,
+                      clipMatrix(area, false),
+                      false}) {}
+
+Renderer::Pass::Pass(Renderer& renderer, const Rectangle& viewport, const Rectangle& area)
+    : Pass(renderer, {0, viewport, area, clipMatrix(area, true), true}) {}
+
+Renderer::Pass::Pass(Renderer& renderer, const Target& target)
+    : _renderer(renderer), _outerTarget(renderer._target), _outerState(renderer._state) {
+    renderer.setTarget(target);
+    renderer._state = {};
+    renderer._state.settings.scissor = target.viewport;
+    renderer._eye = Stage::getInstance().eye();
+}
+
+Renderer::Pass::~Pass() {
+    guarded([this] { _renderer.setTarget(_outerTarget); });
+    _renderer._state = _outerState;
+}
+
+void Renderer::Pass::clear(Color color, double alpha) {
+    _renderer.flush();
+    if (_renderer._batch.muted()) return;
+    const Rectangle& viewport = _renderer._target.viewport;
+    const Pixel pixel = Pixel::of(color, alpha);
+    glScissor(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
+              static_cast<GLsizei>(viewport.height));
+    glClearColor(pixel.r / 255.F, pixel.g / 255.F, pixel.b / 255.F, pixel.a / 255.F);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::Pass::draw(DisplayObject& object, const Matrix& matrix, double alpha) {
+    _renderer._state.transform = matrix;
+    _renderer._state.alpha = std::clamp(alpha, 0.0, 1.0);
+    _renderer.drawUnconditionally(object);
+}
+
+void Renderer::Pass::fill(ShaderProgram& program, const Texture& source) {
+    const DrawSettings outer = _renderer._state.settings;
+    _renderer._state.settings.program = &program;
+    _renderer._state.settings.blendMode = BlendMode::None;
+    _renderer.drawTexture(source, _renderer._target.area);
+    _renderer.flush();
+    _renderer._state.settings = outer;
+}
+
+Bitmap Renderer::Pass::readPixels() {
+    _renderer.flush();
+    const Rectangle& viewport = _renderer._target.viewport;
+    Bitmap bitmap(static_cast<int>(viewport.width), static_cast<int>(viewport.height));
+    glReadPixels(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), bitmap.width(), bitmap.height(),
+                 GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels().data());
+    return bitmap;
+}
+
+}  // namespace trx

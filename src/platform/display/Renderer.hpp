@@ -1,0 +1,130 @@
+#pragma once
+
+#include "platform/display/Bitmap.hpp"
+#include "platform/display/BlendMode.hpp"
+#include "platform/display/Matrix3D.hpp"
+#include "platform/display/QuadBatch.hpp"
+
+#include <array>
+#include <deque>
+#include <optional>
+
+namespace trx {
+
+class DisplayObject;
+class Mesh;
+class RenderTexture;
+class ShaderProgram;
+class Texture;
+
+/// Walks the display list and turns it into batches of quads. It transforms in doubles and hands the GPU only clip
+/// coordinates, so a picture is as sharp far down the track as at its start.
+class Renderer {
+    struct State {
+        Matrix transform;               // from the object's space to the plane that it lies in
+        std::optional<Matrix3D> plane;  // from that plane to the stage's space; none for the stage's own plane
+        double alpha = 1;
+        bool cullBackFaces = false;
+        bool culled = false;
+        DrawSettings settings;
+    };
+    struct Target {
+        unsigned framebuffer = 0;
+        Rectangle viewport;  // in OpenGL's pixels
+        Rectangle area;      // what it shows, in points
+        Matrix toClip;
+        bool isWindow = false;
+    };
+
+public:
+    using Corners = std::array<Point, 4>;
+    using Tints = std::array<Pixel, 4>;
+    static constexpr Corners wholeTexture{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
+    static Corners cornersOf(const Rectangle& r) {
+        return {{{r.x, r.y}, {r.right(), r.y}, {r.x, r.bottom()}, {r.right(), r.bottom()}}};
+    }
+
+    static Renderer& getInstance();
+
+    // For render() overrides. The state is restored when render() returns.
+
+    /// Draws a child: its transform, alpha, blend mode and filter, then its render(). Skips one that cannot be seen.
+    void draw(DisplayObject& object);
+    /// Draws four corners of the current object's space; without a texture, in plain colour.
+    void drawQuad(const Corners& corners, const Texture* texture, const Corners& texCoords, const Tints& tints);
+    /// Draws a whole texture into a rectangle.
+    void drawTexture(const Texture& texture, const Rectangle& rectangle, Pixel tint = {255, 255, 255, 255});
+    /// Draws the first triangles of a mesh in one call of its own.
+    void drawMesh(const Mesh& mesh, ShaderProgram& program, const Texture* texture, int triangles);
+
+    void transformBy(const Matrix& matrix) { _state.transform = _state.transform * matrix; }
+    void transformBy(const Matrix3D& matrix);
+    /// If the current space is upright and shown at `texelsPerPoint`, nudges it so that `corner` lies on a whole pixel.
+    void snapToPixel(Point corner, Point texelsPerPoint);
+    void cullBackFaces();
+    void clipTo(const Rectangle& rectangle);
+    void setColorMatrix(const ColorMatrix& matrix);
+    const ColorMatrix* colorMatrix() const { return _state.settings.colorMatrix; }
+
+    /// From the current object's space to the plane that it lies in, which is the stage's unless a 3D sprite turns it.
+    const Matrix& transform() const { return _state.transform; }
+    void setTransform(const Matrix& matrix) { _state.transform = matrix; }
+    /// What can be seen of that plane; none if it is turned.
+    std::optional<Rectangle> visibleArea() const;
+    double pixelsPerPoint() const { return _target.viewport.height / _target.area.height; }
+
+    /// Draws into a texture, or the window, from a fresh state for as long as it exists. Passes may nest.
+    class Pass {
+    public:
+        /// `area` is the rectangle, in points, that the texture shows.
+        Pass(Renderer& renderer, const RenderTexture& texture, const Rectangle& area);
+        /// `viewport` is in OpenGL's pixels, counted from the bottom left.
+        Pass(Renderer& renderer, const Rectangle& viewport, const Rectangle& area);
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+        ~Pass();
+
+        void clear(Color color, double alpha);
+        /// Draws an object even if it is invisible.
+        void draw(DisplayObject& object, const Matrix& matrix = {}, double alpha = 1);
+        /// Overwrites the whole target with what `program` makes of `source`.
+        void fill(ShaderProgram& program, const Texture& source);
+        /// Of a texture; the window has Window::capture().
+        Bitmap readPixels();
+
+    private:
+        Pass(Renderer& renderer, const Target& target);
+
+        Renderer& _renderer;
+        Target _outerTarget;
+        State _outerState;
+    };
+
+    /// Sends what is pending to the GPU.
+    void flush() { _batch.flush(); }
+    /// Waits until the GPU has drawn everything. For measuring.
+    void finish();
+    /// While off, frames for the window are walked and batched as usual but never reach the GPU: for tests that need
+    /// no picture, and for measuring. Textures are still drawn into.
+    void setDrawsWindow(bool draws) { _drawsWindow = draws; }
+    bool drawsWindow() const { return _drawsWindow; }
+    /// Since the renderer was made.
+    long drawCalls() const { return _batch.drawCalls(); }
+
+private:
+    void drawUnconditionally(DisplayObject& object);
+    void setTarget(const Target& target);
+    void updateCulling();
+    /// (x, y, w) of clip space for a point of the current object's space.
+    Point3 project(Point local) const;
+
+    State _state;
+    Target _target;
+    Point3 _eye;
+    QuadBatch _batch;
+    std::deque<ColorMatrix> _colorMatrices;  // those of the outermost pass so far; settings point into it
+    std::size_t _colorMatricesUsed = 0;
+    bool _drawsWindow = true;
+};
+
+}  // namespace trx

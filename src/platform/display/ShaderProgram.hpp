@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/Object.hpp"
+
+#include <initializer_list>
+#include <string_view>
+
+namespace trx {
+
+/// A GLSL ES 3.00 program. Sources come without the version line and the precision.
+///
+/// The renderer fills these uniforms where a program has them: `mat3 transform`, from the object's space to
+/// (x, y, w) of clip space; `float alpha`; `sampler2D image`. Colours are premultiplied.
+class ShaderProgram : public Object {
+public:
+    /// The program of that name, compiled on first use. Throws a StateError with the compiler's words.
+    static ShaderProgram& named(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
+    /// The same for a filter's pass: the fragment source gets `in vec2 uv` and `uniform sampler2D image`, and writes
+    /// `out vec4 result`, none of which it declares.
+    static ShaderProgram& forPictures(std::string_view name, std::string_view fragmentSource);
+
+    ShaderProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
+
+    /// Sets a float, vec2, vec3, vec4, mat3 or mat4, by the number of values; matrices go column by column.
+    void setUniform(const char* uniform, std::initializer_list<double> values);
+    void use() const;
+
+protected:
+    void onDispose() override;
+
+private:
+    unsigned _handle = 0;
+};
+
+}  // namespace trx

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/core/Geometry.hpp"
+#include "platform/core/Object.hpp"
+
+#include <string_view>
+
+namespace trx {
+
+class Bitmap;
+
+struct TextureOptions {
+    /// Pixels per point.
+    double scale = 1;
+    /// Wrap-around sampling, for tiled surfaces.
+    bool repeat = false;
+    /// Named in errors.
+    std::string_view name = "texture";
+};
+
+/// A picture on the GPU, or a region of one. Images hold their texture, so it needs no disposing; a disposed one
+/// draws nothing.
+class Texture : public Object {
+public:
+    /// Throws a RangeError beyond the GPU's size limit, and a StateError without a graphics context.
+    static Ref<Texture> fromBitmap(const Bitmap& bitmap, const TextureOptions& options = {});
+    /// A plain swatch of that size in points.
+    static Ref<Texture> fromColor(double width, double height, Color color, double alpha = 1);
+
+    /// A transparent texture of that size in pixels.
+    Texture(int nativeWidth, int nativeHeight, const TextureOptions& options);
+    /// A region of `parent`, in its points. Regions of one root are drawn in one batch.
+    Texture(Texture& parent, const Rectangle& region);
+
+    /// In points.
+    double width() const { return _size.x; }
+    double height() const { return _size.y; }
+    /// In pixels.
+    double nativeWidth() const { return _pixels.width; }
+    double nativeHeight() const { return _pixels.height; }
+    double scale() const { return _pixels.width / _size.x; }
+    bool repeats() const { return _repeats; }
+    /// Known to have no transparent pixel, so it can be drawn without blending.
+    bool opaque() const { return _opaque; }
+
+    /// The whole picture that this is a region of, or itself.
+    Texture& root() { return _root ? *_root : *this; }
+    const Texture& root() const { return _root ? *_root : *this; }
+    /// Maps this texture's coordinates, 0 to 1 across it, to its root's.
+    Point toRoot(Point uv) const { return {_uv.x + uv.x * _uv.width, _uv.y + uv.y * _uv.height}; }
+
+    /// Replaces the pixels under `bitmap`, placed at (x, y) pixels from this texture's corner.
+    void upload(const Bitmap& bitmap, int x = 0, int y = 0);
+
+    /// The root's OpenGL name; 0 once either is disposed.
+    unsigned handle() const { return disposed() ? 0 : root()._handle; }
+
+protected:
+    void onDispose() override;
+
+    /// Allocates GPU memory without filling it.
+    Texture(int nativeWidth, int nativeHeight, Point size, const TextureOptions& options);
+
+    bool _opaque = false;
+
+private:
+    Ref<Texture> _root;
+    unsigned _handle = 0;
+    Rectangle _pixels;
+    Rectangle _uv{0, 0, 1, 1};
+    Point _size;
+    bool _repeats = false;
+};
+
+}  // namespace trx

@@ -1,0 +1,200 @@
+#include "platform/core/Errors.hpp"
+#include "platform/core/Numbers.hpp"
+#include "platform/display/BlurFilter.hpp"
+#include "platform/display/ColorMatrixFilter.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/NineSliceImage.hpp"
+#include "platform/display/RenderTexture.hpp"
+#include "platform/display/Renderer.hpp"
+#include "platform/display/Sprite3D.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/TextureAtlas.hpp"
+#include "platform/runtime/FrameLoop.hpp"
+#include "support/AllocationCounter.hpp"
+#include "support/RuntimeFixture.hpp"
+
+#include <gmock/gmock.h>
+
+namespace trx {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr Color red = 0xFF0000;
+constexpr Color green = 0x00FF00;
+constexpr Color blue = 0x0000FF;
+constexpr Color white = 0xFFFFFF;
+
+/// A 720x480 window, so that a point is a pixel.
+class Rendering : public RuntimeFixture {
+protected:
+    Rendering() : RuntimeFixture({720, 480}) { stage.setColor(0); }
+
+    /// 100x100: red and green above, blue and white below.
+    static Ref<Texture> quarters(const TextureOptions& options = {}) {
+        Bitmap bitmap(100, 100, Pixel::of(red));
+        bitmap.draw(Bitmap(50, 50, Pixel::of(green)), 50, 0);
+        bitmap.draw(Bitmap(50, 50, Pixel::of(blue)), 0, 50);
+        bitmap.draw(Bitmap(50, 50, Pixel::of(white)), 50, 50);
+        return Texture::fromBitmap(bitmap, options);
+    }
+
+    Stage& stage = Stage::getInstance();
+};
+
+TEST_F(Rendering, AnObjectIsDrawnWhereItsBoundsAre) {
+    auto parent = stage.addChild(make<Sprite>());
+    parent->setPosition(300, 200);
+    parent->setScaleX(2);
+    auto image = parent->addChild(make<Image>(quarters()));
+    image->alignPivot();
+    image->setRotation(pi / 2);
+
+    const Rectangle bounds = image->boundsIn(stage);
+    EXPECT_NEAR(bounds.x, 200, 1e-9);
+    EXPECT_NEAR(bounds.y, 150, 1e-9);
+    EXPECT_NEAR(parent->width(), 200, 1e-9);
+    const Snapshot picture = snapshot();
+    EXPECT_EQ(picture.at(398, 151), red);
+    EXPECT_EQ(picture.at(201, 248), white);
+    EXPECT_EQ(picture.at(198, 248), 0U);
+
+    parent->setClipRect(Rectangle{0, 0, 100, 100});
+    EXPECT_EQ(snapshot().at(398, 151), 0U);
+    EXPECT_EQ(snapshot().at(398, 248), green);
+}
+
+TEST_F(Rendering, BlendingIsPremultiplied) {
+    stage.setColor(0x000080);
+    auto image = stage.addChild(make<Image>(Texture::fromColor(10, 10, red, 0.5)));
+    const std::pair<BlendMode, Color> cases[] = {
+        {BlendMode::Normal, 0x800040}, {BlendMode::Add, 0x800080}, {BlendMode::None, 0x800000}};
+    for (const auto& [mode, expected] : cases) {
+        image->setBlendMode(mode);
+        EXPECT_EQ(snapshot().at(5, 5), expected);
+    }
+    image->setBlendMode(BlendMode::Auto);
+    image->setAlpha(0.5);
+    EXPECT_EQ(snapshot().at(5, 5), 0x400060U);
+}
+
+TEST_F(Rendering, ARenderTextureComesOutTheRightWayUp) {
+    const auto target = make<RenderTexture>(100, 100, 2);
+    target->draw(*make<Image>(quarters()));
+    EXPECT_EQ(target->toBitmap().at(190, 10).color(), green);
+    stage.addChild(make<Image>(target));
+    EXPECT_EQ(snapshot().at(5, 95), blue);
+}
+
+TEST_F(Rendering, A3DSpriteIsItsFlatPictureUntilTurnedAndIsHitWhereItIsSeen) {
+    auto image = stage.addChild(make<Image>(quarters()));
+    image->setPosition(400, 100);
+    const Snapshot flat = snapshot();
+    auto card = stage.addChild(make<Sprite3D>());
+    card->addChild(image)->setPosition(0, 0);
+    card->setPosition(400, 100);
+    card->setRotationY(2 * pi);  // takes the way through perspective
+    EXPECT_EQ(snapshot().pixels, flat.pixels);
+
+    card->setRotationY(0.9);
+    card->setRotationX(-0.4);
+    card->setZ(-200);
+    const Snapshot turned = snapshot();
+    // Just across the middle from each other: only a perspective-correct texture has its corner there.
+    for (const auto& [local, color] : {std::pair{Point{47, 47}, red}, std::pair{Point{53, 53}, white}}) {
+        const Point seen = image->localToGlobal(local);
+        EXPECT_EQ(turned.at(toInt32(seen.x), toInt32(seen.y)), color);
+        EXPECT_NEAR((image->globalToLocal(seen) - local).length(), 0, 1e-9);
+    }
+    EXPECT_EQ(stage.hitTest(image->localToGlobal({99, 99})), image.get());
+    EXPECT_EQ(stage.hitTest(image->localToGlobal({101, 99})), &stage);
+
+    card->setRotationY(pi);
+    card->setCullBackFaces(true);
+    EXPECT_THAT(snapshot().pixels, testing::Each(0U));
+}
+
+TEST_F(Rendering, RepeatingGroundIsAsSharpFarAwayAsAtTheStart) {
+    auto world = stage.addChild(make<Sprite>());
+    auto ground = world->addChild(make<Image>(quarters({.repeat = true})));
+    const auto pictureAt = [&](double x) {
+        ground->setCorners(Renderer::cornersOf({x, 0, 700, 400}));
+        ground->setTexCoords(Renderer::cornersOf({x / 100, 0, 7, 4}));
+        world->setX(-x + 0.25);
+        return snapshot().pixels;
+    };
+    EXPECT_TRUE(pictureAt(0) == pictureAt(30'000'000));
+}
+
+TEST_F(Rendering, ANineSliceKeepsItsCorners) {
+    auto frame = stage.addChild(make<NineSliceImage>(NineSlice{quarters(), {60, 60, 2, 2}}));
+    frame->setSize(400, 300);
+    const Snapshot picture = snapshot();
+    EXPECT_EQ(picture.at(48, 48), red);
+    EXPECT_EQ(picture.at(52, 48), green);
+    EXPECT_EQ(picture.at(398, 298), white);
+    EXPECT_EQ(picture.at(402, 298), 0U);
+}
+
+TEST_F(Rendering, FiltersRecolourBlurAndGlow) {
+    auto quad = stage.addChild(make<Quad>(100, 100, red));
+    quad->setPosition(100, 100);
+    const auto grey = make<ColorMatrixFilter>();
+    grey->adjustSaturation(-1);
+    quad->setFilter(grey);
+    EXPECT_EQ(snapshot().at(150, 150), 0x4C4C4CU);
+
+    quad->setFilter(make<BlurFilter>(4, 0));
+    const Snapshot blurred = snapshot();
+    EXPECT_NEAR(blurred.at(100, 150) >> 16, 140, 15);
+    EXPECT_NEAR(blurred.at(95, 150) >> 16, 33, 15);
+    EXPECT_EQ(blurred.at(150, 98), 0U);
+
+    quad->setFilter(BlurFilter::glow(blue, 1, 4, 1));
+    EXPECT_EQ(snapshot().at(101, 150), red);
+    EXPECT_NEAR(snapshot().at(98, 150), 0xB0, 0x30);
+}
+
+TEST_F(Rendering, TwoThousandMovingImagesOfOneAtlasAreOneDrawCallAndAllocateNothing) {
+    const auto atlas = make<TextureAtlas>(quarters());
+    atlas->addRegions(R"({"frames": {"a": {"x": 0, "y": 0, "w": 4, "h": 4}, "b": {"x": 60, "y": 0, "w": 4, "h": 4}}})",
+                      "test.json");
+    for (int i = 0; i < 2000; ++i)
+        stage.addChild(make<Image>(atlas->getTexture(i % 2 ? "a" : "b")))->setPosition(i % 700, i / 5.0);
+    stage.enterFrame().add(this, [this] {
+        for (const auto& child : stage.children()) child->setRotation(child->rotation() + 0.1);
+    });
+    Renderer& renderer = Renderer::getInstance();
+    step();
+    const long before = renderer.drawCalls();
+    step();
+    EXPECT_EQ(renderer.drawCalls() - before, 1);
+
+    renderer.setDrawsWindow(false);  // the graphics driver's own allocations are not ours to count
+    const AllocationCounter allocations;
+    FrameLoop::getInstance().runFrame(0.016);
+    EXPECT_EQ(allocations.count(), 0);
+    EXPECT_EQ(renderer.drawCalls() - before, 2);
+    make<Sprite>();
+    EXPECT_GT(allocations.count(), 0) << "the counter is not counting";
+}
+
+TEST_F(Rendering, BadPicturesGiveErrorsThatNameTheFile) {
+    const std::string png = Bitmap(8, 8, Pixel::of(green)).encodePng();
+    EXPECT_EQ(Bitmap::decode(png, "").at(7, 7), Pixel::of(green));
+    EXPECT_EQ(Bitmap::decode(Bitmap(9, 5, Pixel::of(white)).encodeJpeg(80), "").at(8, 4), Pixel::of(white));
+    for (const std::string& bytes : {std::string(), std::string("no picture"), png.substr(0, 45)}) {
+        EXPECT_THAT([&] { Bitmap::decode(bytes, "bad.png"); }, ThrowsMessage<IOError>(HasSubstr("bad.png")));
+    }
+    EXPECT_THAT([] { make<Texture>(1 << 20, 1, TextureOptions{.name = "wide.png"}); },
+                ThrowsMessage<RangeError>(HasSubstr("wide.png")));
+    for (const char* text :
+         {"{", "[]", R"({"frames": {"a": {"x": 99, "y": 0, "w": 4, "h": 4}}})", R"({"frames": {"a": 1}})"}) {
+        EXPECT_THAT([&] { make<TextureAtlas>(quarters())->addRegions(text, "bad.json"); },
+                    ThrowsMessage<IOError>(HasSubstr("bad.json")));
+    }
+}
+
+}  // namespace
+}  // namespace trx
