@@ -18,16 +18,25 @@ void ErrorEdge::reportCurrentException() noexcept {
         report({error.id(), error.name(), error.what()});
     } catch (const std::exception& error) {
         report({0, "Error", error.what()});
+    } catch (const std::string& text) {
+        report({0, "Error", text, true});
+    } catch (const char* text) {
+        report({0, "Error", text ? text : "", true});
     } catch (...) {
-        report({0, "Error", "unknown exception"});
+        report({0, "Error", "unknown exception", true});
     }
 }
 
 void ErrorEdge::report(const UncaughtError& error) noexcept {
-    printProblem(error.name + ": " + error.message);
-    if (_announcing) return;  // a listener's own failure is printed, but not announced again
+    const std::string line = error.name + ": " + error.message;
+    if (_announcing) return printProblem(line);  // a listener's own failure is printed, but not announced again
     _announcing = true;
-    guarded([&] { uncaught.dispatch(error); });
+    bool goesOn = true;
+    guarded([&] { hook(error, goesOn); });
+    if (goesOn) {
+        printProblem(line);
+        guarded([&] { uncaught.dispatch(error); });
+    }
     _announcing = false;
 }
 

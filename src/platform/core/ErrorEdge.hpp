@@ -11,6 +11,8 @@ struct UncaughtError {
     int id = 0;
     std::string name;
     std::string message;
+    /// What was thrown was no exception object; the message is its text form.
+    bool plainValue = false;
 };
 
 /// Where exceptions end: each is written to stderr and announced, and play goes on.
@@ -22,6 +24,8 @@ public:
     void reportCurrentException() noexcept;
     void report(const UncaughtError& error) noexcept;
 
+    /// Sees each error first. By clearing the flag it keeps the error from stderr and from `uncaught`.
+    Callback<const UncaughtError&, bool&> hook;
     Signal<const UncaughtError&> uncaught;
 
 private:

@@ -9,6 +9,14 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// Graphics drivers keep their tables in globals, which look leaked once the driver is unloaded. Keeping libraries
+// loaded lets the leak check stay on with no suppressions.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace trx {
 
 namespace {
