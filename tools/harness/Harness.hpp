@@ -1,0 +1,101 @@
+#pragma once
+
+#include "harness/support/TemporaryFolder.hpp"
+#include "platform/core/ErrorEdge.hpp"
+#include "platform/core/Errors.hpp"
+#include "platform/runtime/Input.hpp"
+#include "platform/runtime/Runtime.hpp"
+
+#include <functional>
+#include <optional>
+
+namespace trx {
+
+class Value;
+
+/// The game did something that a run must not pass over: an uncaught error, or not reaching a state in time.
+class HarnessFailure : public Error {
+public:
+    using Error::Error;
+    const char* name() const override { return "HarnessFailure"; }
+};
+
+struct HarnessOptions {
+    /// Always run headless. With no data folder a temporary one is used, never the player's.
+    LaunchOptions launch;
+    std::uint64_t seed = 1;
+    /// Off, only pictures are drawn, which is many times quicker; whatever counts drawn frames then stands still.
+    bool drawEveryFrame = false;
+};
+
+/// The real game, off screen, on the virtual clock and with seeded randomness. The game starts with the first frame,
+/// so stores can be prepared before. Positions are in stage points. An error that reaches the ErrorEdge is thrown as a
+/// HarnessFailure after its frame.
+class Harness {
+public:
+    static constexpr int defaultPatience = 1800;  // frames
+
+    explicit Harness(HarnessOptions options = {});
+    ~Harness();
+
+    /// Writes and flushes a saved value. Throws a StateError once the game has started.
+    void store(const std::string& name, std::string_view key, const Value& value);
+    bool started() const { return _started; }
+
+    void wait(int frames = 1);
+    /// Runs frames until the condition holds; fails, naming `what`, if it does not in time.
+    void waitUntil(std::string_view what, const std::function<bool()>& condition, int patience = defaultPatience);
+    void setDrawEveryFrame(bool draw) { _options.drawEveryFrame = draw; }
+
+    // Single events, which arrive in the next frame. Fingers with different ids can be down together.
+
+    void touchDown(Point position, int finger = 0) { touch(finger, TouchPhase::Began, position); }
+    void touchMove(Point position, int finger = 0) { touch(finger, TouchPhase::Moved, position); }
+    void touchUp(Point position, int finger = 0) { touch(finger, TouchPhase::Ended, position); }
+    void hover(Point position) { touch(0, TouchPhase::Hover, position); }
+    void keyDown(Key key);
+    void keyUp(Key key);
+
+    // Gestures, which run the frames that they take.
+
+    void tap(Point position);
+    /// Lets go while still moving, as a flick does.
+    void drag(Point from, Point to, int frames = 12);
+    void pressKey(Key key);
+    void type(std::string_view text);
+
+    /// While the focus is lost, waiting runs no frames.
+    void loseFocus();
+    void regainFocus();
+
+    /// Draws the present state, with no time passing.
+    Snapshot screenshot();
+
+    /// A normal exit; gives the exit code. Every object and singleton of the game is gone afterwards, so hold no Ref.
+    int quit();
+    /// Quits, and is ready to start again on the same data folder.
+    void restart();
+    bool running() const { return _runtime.has_value(); }
+    const std::string& dataFolder() const { return _options.launch.dataDir; }
+
+    /// Runs `action` with uncaught errors allowed, and gives those that occurred.
+    std::vector<UncaughtError> collectErrors(const std::function<void()>& action);
+
+private:
+    void open();
+    /// Starts the game if that has not happened yet.
+    Runtime& game();
+    void touch(int finger, TouchPhase phase, Point position);
+    void failOnErrors();
+
+    HarnessOptions _options;
+    std::optional<TemporaryFolder> _temporaryData;
+    Owner _errorWatch;
+    std::vector<UncaughtError> _errors;
+    bool _errorsAllowed = false;
+    bool _started = false;
+    int _launches = 0;
+    std::optional<Runtime> _runtime;
+};
+
+}  // namespace trx

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "pilot/Arguments.hpp"
+
+namespace trx {
+
+// The sub-commands, each in a file of its own and listed in main.cpp. Each gives the exit code.
+
+int runCommand(Arguments& arguments);
+
+}  // namespace trx

@@ -1,0 +1,108 @@
+#include "pilot/Script.hpp"
+
+#include "pilot/Arguments.hpp"
+#include "platform/core/Strings.hpp"
+#include "platform/storage/ValueJson.hpp"
+
+#include <fmt/core.h>
+
+#include <cctype>
+
+namespace trx {
+
+namespace {
+
+constexpr std::pair<std::string_view, Key> keyNames[] = {
+    {"left", Key::Left},           {"right", Key::Right},     {"up", Key::Up},           {"down", Key::Down},
+    {"space", Key::Space},         {"enter", Key::Enter},     {"escape", Key::Escape},   {"tab", Key::Tab},
+    {"backspace", Key::Backspace}, {"delete", Key::Delete},   {"home", Key::Home},       {"end", Key::End},
+    {"backquote", Key::Backquote}, {"back", Key::DeviceBack}, {"menu", Key::DeviceMenu}, {"search", Key::DeviceSearch},
+};
+
+Key readKey(Arguments& words) {
+    std::string name = words.word("NAME");
+    for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) return Key{std::toupper(name[0])};
+    for (const auto& [known, key] : keyNames) {
+        if (known == name) return key;
+    }
+    throw ArgumentError(fmt::format("\"{}\" is not a key", name));
+}
+
+Point readPoint(Arguments& words) {
+    return {words.number("X"), words.number("Y")};
+}
+
+void wait(Harness& game, Arguments& words) {
+    game.wait(words.count("FRAMES"));
+}
+
+void tap(Harness& game, Arguments& words) {
+    game.tap(readPoint(words));
+}
+
+void drag(Harness& game, Arguments& words) {
+    const Point from = readPoint(words);
+    game.drag(from, readPoint(words));
+}
+
+void key(Harness& game, Arguments& words) {
+    const Key key = readKey(words);
+    const std::string action = words.word("down or up");
+    if (action != "down" && action != "up") throw ArgumentError(fmt::format("\"{}\" is neither down nor up", action));
+    action == "down" ? game.keyDown(key) : game.keyUp(key);
+}
+
+void store(Harness& game, Arguments& words) {
+    const std::string name = words.word("NAME");
+    const std::string key = words.word("KEY");
+    const std::string json = words.word("JSON");
+    const auto value = parseJson(json);
+    if (!value) throw ArgumentError(fmt::format("{} is not JSON", json));
+    game.store(name, key, *value);
+}
+
+void shot(Harness& game, Arguments& words) {
+    game.screenshot().savePng(words.word("FILE"));
+}
+
+struct ScriptCommand {
+    std::string_view name;
+    void (*play)(Harness&, Arguments&);
+    /// The number of the word that takes the rest of the line, blanks and all; 0 for none.
+    std::size_t restOfLine = 0;
+};
+
+constexpr ScriptCommand scriptCommands[] = {
+    {"wait", wait}, {"tap", tap}, {"drag", drag}, {"key", key}, {"store", store, 3}, {"shot", shot, 1},
+};
+
+std::string_view cutWord(std::string_view& text) {
+    const std::string_view word = text.substr(0, text.find_first_of(" \t"));
+    text = trimmed(text.substr(word.size()));
+    return word;
+}
+
+Arguments splitWords(std::string_view text, std::size_t restOfLine) {
+    std::vector<std::string> words;
+    while (!text.empty()) words.emplace_back(words.size() + 1 == restOfLine ? std::exchange(text, {}) : cutWord(text));
+    return Arguments(std::move(words));
+}
+
+}  // namespace
+
+void playScriptLine(Harness& game, std::string_view line) {
+    line = trimmed(line);
+    if (line.empty() || line.starts_with('#')) return;
+
+    const std::string_view name = cutWord(line);
+    for (const ScriptCommand& command : scriptCommands) {
+        if (command.name != name) continue;
+        Arguments words = splitWords(line, command.restOfLine);
+        command.play(game, words);
+        return words.requireEnd();
+    }
+    throw ArgumentError(fmt::format("\"{}\" is not a script command", name));
+}
+
+}  // namespace trx
