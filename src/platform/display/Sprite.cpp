@@ -20,6 +20,7 @@ void Sprite::insert(DisplayObject* child, int index) {
     }
     _children.emplace(_children.begin() + std::clamp(index, 0, numChildren()), child);
     child->_parent = this;
+    onChildrenChanged();
     child->setOnStage(_onStage);
 }
 
@@ -27,6 +28,7 @@ void Sprite::removeChild(DisplayObject* child) {
     if (!child || child->_parent != this) return;
     _children.erase(_children.begin() + getChildIndex(child));
     child->_parent = nullptr;
+    onChildrenChanged();
     child->setOnStage(false);
 }
 

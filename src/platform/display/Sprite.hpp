@@ -50,6 +50,8 @@ public:
 
 protected:
     void onDispose() override;
+    /// Runs after a child was added, moved or removed.
+    virtual void onChildrenChanged() {}
 
 private:
     void insert(DisplayObject* child, int index);
