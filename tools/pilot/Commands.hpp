@@ -7,5 +7,6 @@ namespace trx {
 // The sub-commands, each in a file of its own and listed in main.cpp. Each gives the exit code.
 
 int runCommand(Arguments& arguments);
+int groundCommand(Arguments& arguments);
 
 }  // namespace trx

@@ -16,6 +16,7 @@ struct Command {
 
 constexpr Command commands[] = {
     {"run", "SCRIPT", "plays a script, or stdin for -; see docs/pilot.md", runCommand},
+    {"ground", "TRACK END_X", "prints a track's outline, x and y a line", groundCommand},
 };
 
 void printUsage() {

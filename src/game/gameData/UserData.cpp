@@ -1,0 +1,84 @@
+#include "game/gameData/UserData.hpp"
+
+#include "game/gameData/ParticleSettings.hpp"
+#include "game/gameData/PlayerData.hpp"
+#include "game/gameSetup/drivers/DriverPresets.hpp"
+#include "game/objects/terrain/grass/GrassSettings.hpp"
+#include "kelve/Game.hpp"
+#include "platform/core/Errors.hpp"
+
+namespace trx {
+
+UserData& UserData::current() {
+    auto* user = dynamic_cast<UserData*>(Game::userData());
+    if (!user) throw StateError("[UserData] no user record is registered!");
+    return *user;
+}
+
+UserData::UserData(std::optional<std::string> gameID, std::optional<std::string> userID)
+    : AUserData(std::move(gameID), std::move(userID)),
+      _driverLocks(userStoreName("_upl")),
+      _globalData(userStoreName("_gd")),
+      _miscData(userStoreName("_md")) {
+    _graphicSettingsData.addProperty(GrassSettings::GRASS_SETTING_PROP, GrassSettings::LOW);
+    _graphicSettingsData.addProperty(ParticleSettings::SHOW_OPPONENT_SMOKE_PROP, ParticleSettings::PARTICLES_MEDIUM);
+    _graphicSettingsData.addProperty(ParticleSettings::PARTICLES_SETTING_PROP, ParticleSettings::PARTICLES_MEDIUM);
+    _graphicSettingsData.addProperty(FPS_SETTING_PROP, FPS_60);
+
+    _globalData.addDefaultValue(Key::APLICATION_STARTS, false);  // reads as 0
+    _globalData.dropUnless(Key::APLICATION_STARTS, Value::Kind::Number);
+    for (const char* counter : {Key::APLICATION_FIRST_TIME_START, Key::APLICATION_TIME_STAMP, Key::GAME_PLAYS,
+                                Key::PAY_TO_CONTINUE_USED, Key::COLLECT_VIDEO_COINS, Key::COLLECT_VIDEO_GEMS}) {
+        _globalData.addProperty(counter, 0);
+    }
+    _globalData.addProperty(Key::RATE_PROMPT_PERMANENTLY_OFF, false);
+    _globalData.addProperty(Key::DEFAULT_PLAYER, "");
+    if (!DriverPresets::exists(defaultPlayer())) _globalData.remove(Key::DEFAULT_PLAYER);
+
+    for (const std::string& app : std::vector(_miscData.keys())) _miscData.dropUnless(app, Value::Kind::Number);
+}
+
+UserData::~UserData() = default;
+
+void UserData::setRatePromptPermanentlyOff(bool value) {
+    _globalData.set(Key::RATE_PROMPT_PERMANENTLY_OFF, value);
+    _globalData.flushData();
+}
+
+void UserData::setDefaultPlayer(std::string_view driverID) {
+    _globalData.set(Key::DEFAULT_PLAYER, driverID);
+    _globalData.flushData();
+}
+
+Value UserData::getDriverDataObject(std::string_view playerID) {
+    _driverLocks.dropUnless(playerID, Value::Kind::Map);
+    if (!_driverLocks.has(playerID)) _driverLocks.set(playerID, Value::map());
+    return _driverLocks.get(playerID);
+}
+
+void UserData::savePlayerData() {
+    _driverLocks.clearEmptyObjects();
+    _driverLocks.flushData();
+}
+
+void UserData::initPlayerData() {
+    if (!_playerData) _playerData = std::make_unique<PlayerData>();
+}
+
+PlayerData& UserData::playerData() const {
+    if (!_playerData) throw StateError("[UserData] initPlayerData() has not been called!");
+    return *_playerData;
+}
+
+void UserData::clearData() {
+    AUserData::clearData();
+    if (_playerData) _playerData->clearAll();
+}
+
+std::vector<DataStorage*> UserData::getDataStorages() {
+    auto stores = AUserData::getDataStorages();
+    stores.insert(stores.end(), {&_globalData, &_miscData});
+    return stores;
+}
+
+}  // namespace trx
