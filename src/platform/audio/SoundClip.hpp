@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/Object.hpp"
+
+#include <string>
+
+namespace trx {
+
+/// An Ogg Vorbis file that can be played. Making one reads only its headers, and needs no audio device.
+class SoundClip : public Object {
+public:
+    /// `path` is a full path. Throws an IOError that names the file if it is missing or damaged.
+    explicit SoundClip(std::string path);
+
+    const std::string& path() const { return _path; }
+    /// In milliseconds.
+    double length() const { return _length; }
+    /// Long clips are decoded while they play, which keeps start-up short. Only one of them is heard at a time.
+    bool streamed() const { return _length > longestDecodedLength; }
+
+private:
+    static constexpr double longestDecodedLength = 15000;
+
+    std::string _path;
+    double _length = 0;
+};
+
+}  // namespace trx
