@@ -1,0 +1,32 @@
+#include "game/display/advancedFont/TextScaling.hpp"
+
+#include "platform/display/Stage.hpp"
+
+#include <algorithm>
+
+namespace trx {
+namespace {
+
+/// The styles' blur widths hold as they stand for this font size, in points, at this render scale.
+constexpr double referenceSize = 22;
+constexpr double referenceScale = 1.2;
+constexpr double shadowDistance = 3;  // points
+constexpr double finestScale = 3;     // a number atlas still fits at this
+
+}  // namespace
+
+TextFilters filtersInRenderPixels(TextFilters filters, double fontPixels, double renderScale) {
+    const double weight = std::sqrt(std::max(fontPixels, 0.0) / renderScale / referenceSize);
+    for (TextFilter& filter : filters) {
+        filter.blurX *= weight * renderScale / referenceScale;
+        filter.blurY *= weight * renderScale / referenceScale;
+        if (filter.distance != 0) filter.distance = shadowDistance * renderScale;
+    }
+    return filters;
+}
+
+double textPixelsPerPoint(double renderScale) {
+    return std::max(renderScale, std::min(Stage::getInstance().pixelsPerPoint(), finestScale));
+}
+
+}  // namespace trx

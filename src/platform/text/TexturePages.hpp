@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Object.hpp"
+
+#include <vector>
+
+namespace trx {
+
+class Bitmap;
+class Texture;
+
+/// Large textures that the small, short-lived pictures of texts and digits share, so that they are drawn in one batch
+/// and a new text makes no new GPU texture.
+class TexturePages {
+public:
+    static constexpr int pageWidth = 2048;
+    static constexpr int pageHeight = 1024;
+
+    static TexturePages& getInstance();
+
+    /// A texture of `scale` pixels per point. Its room is given back when it is disposed or no longer held. A large
+    /// bitmap gets a texture to itself.
+    Ref<Texture> add(const Bitmap& bitmap, double scale);
+    int numPages() const { return static_cast<int>(_pages.size()); }
+
+private:
+    class Page;
+
+    std::vector<Ref<Page>> _pages;
+};
+
+}  // namespace trx
