@@ -57,8 +57,8 @@ void Stage::construct() {
     Input::getInstance().touch.add(this, &Stage::routeTouch);
     if (!window) return;
     window->resized.add(this, &Stage::fitViewport);
-    FrameLoop::getInstance().on(FrameLoop::Phase::Draw).add(this, [this, window] {
-        if (_running) draw();
+    FrameLoop::getInstance().on(FrameLoop::Phase::Draw).add(this, [this, window](double seconds) {
+        if (_running || seconds == 0) draw();  // with no time passed, it is the window asking for its picture again
         window->setHandCursor(_touches->wantsHandCursor());
     });
 }

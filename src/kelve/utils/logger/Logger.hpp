@@ -3,12 +3,17 @@
 #include "kelve/utils/logger/LogTarget.hpp"
 #include "platform/core/Numbers.hpp"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
 
 namespace trx {
+
+class LoggerView;
+class Sprite;
+class StringQueue;
 
 /// What a message is about: an object (`this`), a class (`typeid(T)`) or a name.
 struct LogSource {
@@ -28,9 +33,18 @@ public:
     static constexpr const char* NET_LOG_DEFAULT_CLASS = "Log";
     static constexpr int NET_LOG_DEFAULT_LEVEL = 1;
 
-    static void init(bool traceEnabled, bool netLogEnabled);
+    static void init(bool traceEnabled, bool netLogEnabled, bool graphicalLogEnabled, Sprite* stage = nullptr);
     static bool enabled();
     static void setEnabled(bool enabled);
+
+    static bool getGraphicalLogEnabled();
+    /// Makes or ends the console. Throws a StateError if a factory gives nothing.
+    static void setGraphicalLogEnabled(bool value);
+    static void setStringQueueFactory(std::function<std::unique_ptr<StringQueue>()> factory);
+    static void setLoggerViewFactory(std::function<Ref<LoggerView>()> factory);
+    /// Null while the console is off.
+    static LoggerView* getLoggerView();
+    static void copyToClipboard();
 
     static void netLogAddTarget(const std::string& host, std::size_t maxHistory = 100);
     static void addTarget(Ref<LogTarget> target);

@@ -1,0 +1,55 @@
+#include "harness/support/TemporaryFolder.hpp"
+#include "platform/core/Errors.hpp"
+#include "platform/runtime/LaunchOptions.hpp"
+#include "platform/runtime/Settings.hpp"
+
+#include <gmock/gmock.h>
+
+namespace trx {
+namespace {
+
+Settings settingsOf(std::string_view json) {
+    const TemporaryFolder folder;
+    return Settings::load(folder.write("settings.json", json));
+}
+
+TEST(Settings, AFileOverlaysTheDefaults) {
+    const Settings settings = settingsOf(R"({"links": {"web": "https://example.org"}, "partnerApps": [
+        {"promoId": "p", "reward": 9, "currency": "ruby", "title": "t", "packageId": "k", "saveId": "s", "thumbnail": "n"}]})");
+    EXPECT_EQ(settings.links.web, "https://example.org");
+    EXPECT_EQ(settings.adverts.bannerUnitId, Settings().adverts.bannerUnitId);
+    ASSERT_EQ(settings.partnerApps.size(), 1u);
+    EXPECT_EQ(settings.partnerApps[0].reward, 9);
+}
+
+TEST(Settings, AComplaintNamesThePlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\n\"links\": ", "line 2"},
+        {"[]", "must be an object"},
+        {R"({"links": {"web": 3}})", "links.web must be a text"},
+        {R"({"lynx": {}})", "lynx is not a setting"},
+        {R"({"adverts": {"bannerUnitId": ""}})", "unit ids"},
+        {R"({"partnerApps": [{"reward": -1}]})", "partnerApps[0].reward"},
+        {R"({"partnerApps": [{}]})", "partnerApps[0].promoId is missing"},
+    };
+    for (const auto& [json, complaint] : cases) {
+        EXPECT_THAT([text = json] { settingsOf(text); },
+                    testing::ThrowsMessage<IOError>(testing::HasSubstr(complaint)));
+    }
+}
+
+TEST(LaunchOptions, ReadsEveryFlagAndRefusesBadValues) {
+    const auto options = parseLaunchOptions({"--window", "800x600", "--fullscreen", "--data-dir=d", "--settings", "s",
+                                             "--services", "demo"})
+                             .value();
+    EXPECT_EQ(options.window, (PixelSize{800, 600}));
+    EXPECT_TRUE(options.fullscreen && options.dataDir == "d" && options.settingsFile == "s");
+    EXPECT_EQ(options.services, ServiceMode::Demo);
+    for (const char* flag : {"--window=800", "--window=0x0", "--window=800x600x", "--window=99999999999x600",
+                             "--window", "--services=all", "stray"}) {
+        EXPECT_THROW(parseLaunchOptions({flag}), ArgumentError) << flag;
+    }
+}
+
+}  // namespace
+}  // namespace trx

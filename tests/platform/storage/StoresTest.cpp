@@ -1,0 +1,220 @@
+#include "harness/support/TemporaryFolder.hpp"
+#include "platform/core/Singleton.hpp"
+#include "platform/runtime/AppFolder.hpp"
+#include "platform/runtime/FrameLoop.hpp"
+#include "platform/runtime/Lifecycle.hpp"
+#include "platform/runtime/Runtime.hpp"
+#include "platform/storage/Stores.hpp"
+#include "support/CapturedStderr.hpp"
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <csignal>
+
+namespace trx {
+namespace {
+
+Stores& stores() {
+    return Stores::getInstance();
+}
+
+void save(const std::string& store, const Value& value) {
+    stores().data(store).set("key", value);
+    stores().flush(store);
+}
+
+Value saved(const std::string& store) {
+    return stores().data(store)["key"];
+}
+
+void endFrame(double seconds = 0.016) {
+    FrameLoop::getInstance().runFrame(seconds);
+}
+
+/// Runs `body` in a process of its own, which ends with no clearing up.
+template <class Function>
+pid_t spawn(Function body) {
+    endSingletons();
+    const pid_t child = fork();
+    if (child == 0) _exit([&]() noexcept { return body(); }());
+    return child;
+}
+
+int statusOf(pid_t child) {
+    int status = -1;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+class StoresTest : public testing::Test {
+protected:
+    void reopen() {
+        endSingletons();
+        stores().open(folder.path());
+    }
+
+    /// Another program's connection to the database, after it has run `sql`.
+    auto meddle(const std::string& sql) {
+        sqlite3* connection = nullptr;
+        sqlite3_open(file.c_str(), &connection);
+        EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        return std::unique_ptr<sqlite3, int (*)(sqlite3*)>(connection, sqlite3_close);
+    }
+
+    TemporaryFolder folder;
+    std::string file = folder / "progress.db";
+};
+
+TEST_F(StoresTest, TheNextProcessReadsWhatWasFlushed) {
+    const std::string name = "../a'; DROP TABLE stores; --";
+    const Value content = Value::list({HUGE_VAL,
+                                       -HUGE_VAL,
+                                       {},
+                                       "",
+                                       "Infinity",
+                                       "č\n",
+                                       0.1 + 0.2,
+                                       1e300,
+                                       -3,
+                                       true,
+                                       Value::map({{"$number", "NaN"}, {"$$", Value::list()}})});
+    EXPECT_EQ(statusOf(spawn([&] {
+                  reopen();
+                  save(name, content);
+                  save("nan", std::nan(""));
+                  save("cleared", 1);
+                  endFrame();
+                  stores().clear("cleared");
+                  stores().data(name).set("key", "never flushed");
+                  endFrame();
+                  return 0;
+              })),
+              0);
+    reopen();
+    EXPECT_EQ(saved(name), content);
+    EXPECT_TRUE(std::isnan(saved("nan").number()));
+    EXPECT_TRUE(saved("cleared").isNone());
+}
+
+TEST_F(StoresTest, AKilledProcessLeavesBothStoresOfAFrameOrNeither) {
+    double last = 0;
+    for (int round = 0; round < 20; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = spawn([&] {
+            reopen();
+            for (int frame = 1;; ++frame) {
+                save("wallet", -(last + frame));
+                stores().data("garage").set("ballast", std::string(frame % 7 * 3000, 'x'));
+                save("garage", last + frame);
+                endFrame();
+                if (frame == 1 && write(ready[1], "!", 1) != 1) return 1;
+            }
+        });
+        close(ready[1]);
+        char sign = 0;
+        EXPECT_EQ(read(ready[0], &sign, 1), 1);
+        close(ready[0]);
+        usleep(round * 1700);
+        kill(child, SIGKILL);
+        EXPECT_EQ(WTERMSIG(statusOf(child)), SIGKILL);
+
+        EXPECT_EQ(stderrOf([&] { reopen(); }), "");
+        EXPECT_GT(saved("garage").number(), last);
+        last = saved("garage").number();
+        EXPECT_EQ(saved("wallet").number(), -last);
+    }
+}
+
+TEST_F(StoresTest, SignalsAreANormalExitThatSavesUnflushedChanges) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const pid_t child = spawn([&] {
+            std::signal(signal, SIG_DFL);
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            Runtime runtime({.window = {160, 120}, .dataDir = folder.path()});
+            stores().open(folder.path());
+            stores().data("counters").set("key", signal);
+            FrameLoop::getInstance().on(FrameLoop::Phase::Update).addOnce(&stores(), [&] { kill(getpid(), signal); });
+            return runtime.run();
+        });
+        EXPECT_EQ(statusOf(child), 0);
+        reopen();
+        EXPECT_EQ(saved("counters"), Value(signal));
+    }
+}
+
+TEST_F(StoresTest, DeactivationSavesWhatItsListenersChanged) {
+    statusOf(spawn([&] {
+        reopen();
+        Lifecycle::getInstance().deactivated.add(&stores(), [] { stores().data("late").set("key", 1); });
+        Lifecycle::getInstance().setActive(false);
+        return 0;
+    }));
+    reopen();
+    EXPECT_EQ(saved("late"), Value(1));
+}
+
+TEST_F(StoresTest, ADamagedFileIsKeptAsideAndNoEarlierOneIsOverwritten) {
+    reopen();
+    save("a", std::string(20000, 'x'));
+    endSingletons();
+    const std::string sound = readFile(file);
+    const std::pair<std::string, std::string> cases[] = {
+        {".damaged", std::string(5000, '?')},
+        {".damaged2", sound.substr(0, sound.size() / 2)},
+        {".damaged3", sound.substr(0, 60)},
+        {".damaged4", sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xFF')},
+    };
+    for (const auto& [suffix, bytes] : cases) {
+        folder.write("progress.db", bytes);
+        EXPECT_THAT(stderrOf([&] { reopen(); }), IsOneLineAbout(file + suffix));
+        EXPECT_TRUE(saved("a").isNone());
+        save("a", 1);
+        reopen();
+        EXPECT_EQ(saved("a"), Value(1));
+        endSingletons();
+    }
+    for (const auto& [suffix, bytes] : cases) EXPECT_TRUE(readFile(file + suffix) == bytes) << suffix;
+}
+
+TEST_F(StoresTest, AGarbageRowIsKeptAsideAndSparesTheOthers) {
+    reopen();
+    save("good", 1);
+    for (const std::string& garbage : {std::string("{\"key\":"), std::string("[1]"), std::string(100000, '[')}) {
+        endSingletons();
+        meddle("INSERT OR REPLACE INTO stores VALUES('bad', '" + garbage + "')");
+        EXPECT_THAT(stderrOf([&] { reopen(); }), IsOneLineAbout("\"bad\""));
+        EXPECT_EQ(stores().data("bad"), Value::map());
+        EXPECT_EQ(saved("good"), Value(1));
+    }
+    endSingletons();
+    meddle("INSERT INTO stores SELECT 'kept', json_object('key', count(*)) FROM damaged_stores");
+    EXPECT_EQ(stderrOf([&] { reopen(); }), "");
+    EXPECT_EQ(saved("kept"), Value(3));
+}
+
+TEST_F(StoresTest, AFailedWriteIsReportedOnceTriedAgainAndShowsInTheExitCode) {
+    reopen();
+    auto blocker = meddle("BEGIN IMMEDIATE");
+    save("a", 1);
+    EXPECT_THAT(stderrOf([] {
+                    for (int frame = 0; frame < 5; ++frame) endFrame(1);
+                }),
+                IsOneLineAbout("not saved"));
+    blocker.reset();
+    endFrame(1);
+
+    blocker = meddle("BEGIN IMMEDIATE");
+    save("a", 2);
+    EXPECT_THAT(stderrOf([] { Lifecycle::getInstance().announceExit(); }), IsOneLineAbout("not saved"));
+    EXPECT_NE(Lifecycle::getInstance().exitCode(), 0);
+    blocker.reset();
+    reopen();
+    EXPECT_EQ(saved("a"), Value(1));
+}
+
+}  // namespace
+}  // namespace trx

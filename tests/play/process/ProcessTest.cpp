@@ -1,0 +1,88 @@
+#include "harness/support/TemporaryFolder.hpp"
+#include "platform/runtime/AppFolder.hpp"
+#include "platform/runtime/DataFolder.hpp"
+#include "platform/storage/StoreDatabase.hpp"
+#include "support/CapturedStderr.hpp"
+
+#include <fmt/core.h>
+#include <sys/wait.h>
+
+namespace trx {
+namespace {
+
+using testing::HasSubstr;
+
+/// Runs the built programs as a user does, on a machine with no display.
+class ProcessTest : public testing::Test {
+protected:
+    struct Outcome {
+        int exitCode;
+        std::string output;
+        std::string errors;
+    };
+
+    Outcome shell(std::string_view command) {
+        const std::string line = fmt::format(
+            "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; cd '{}'; export PATH='{}/..':$PATH XDG_DATA_HOME=$PWD; "
+            "({}) >out 2>err",
+            folder.path(), AppFolder::getInstance().root(), command);
+        const int status = std::system(line.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(folder / "out"), readFile(folder / "err")};
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(ProcessTest, VersionAndHelpNeedNoDisplay) {
+    const Outcome outcome = shell("trundlax --version && trundlax --help");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_THAT(outcome.output, testing::ContainsRegex("^trundlax [0-9]+\\.[0-9]+.*--data-dir"));
+    EXPECT_EQ(outcome.errors, "");
+}
+
+TEST_F(ProcessTest, EveryRefusalIsOnePlainLineAndTouchesNothing) {
+    const DataFolder otherGame(folder / "trundlax");
+    folder.write("trundlax/progress.db", "in use");
+    folder.write("bad.json", "{\"links\":");
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"trundlax --frobnicate", 2, "--frobnicate"},
+        {"trundlax --window huge", 2, "huge"},
+        {"trundlax --settings bad.json", 1, "bad.json"},
+        {"trundlax --settings absent.json", 1, "absent.json"},
+        {"trundlax --data-dir bad.json/data", 1, "cannot write to the data folder bad.json/data"},
+        {"trundlax --data-dir /proc", 1, "cannot write to the data folder /proc"},
+        {"trundlax", 1, "already running"},
+        {"SDL_VIDEODRIVER=x11 trundlax --data-dir free", 1, "no usable display"},
+        {"cp \"$(command -v trundlax)\" moved && ./moved", 1, "asset folder"},
+        {"pilot fly", 2, "fly"},
+        {"printf '# note\\nwait soon\\n' | pilot run -", 1, "line 2"},
+        {"printf 'wait 1\\nstore a b 1\\n' | pilot run -", 1, "before the first frame"},
+    };
+    for (const auto& [command, exitCode, subject] : cases) {
+        const Outcome outcome = shell(command);
+        EXPECT_EQ(outcome.exitCode, exitCode) << command;
+        EXPECT_THAT(outcome.errors, IsOneLineAbout(subject)) << command;
+    }
+    EXPECT_EQ(readFile(folder / "trundlax/progress.db"), "in use");
+    EXPECT_EQ(readFile(folder / "bad.json"), "{\"links\":");
+}
+
+TEST_F(ProcessTest, TheGameStartsOnADamagedSaveAndEndsNormallyOnSigterm) {
+    folder.write("trundlax/progress.db", std::string(4000, '?'));
+    const Outcome outcome = shell(R"(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy trundlax --window 320x200 &
+        for try in $(seq 600); do [ -e trundlax/progress.db.damaged ] && break; sleep 0.1; done
+        kill -TERM $!; wait $!)");
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_THAT(outcome.errors, IsOneLineAbout("progress.db.damaged"));
+}
+
+TEST_F(ProcessTest, PilotPlaysAScriptAndSavesAPicture) {
+    folder.write("script", "store notes list [1, \"a  b\"]\nwait 2\ntap 5 5\ndrag 1 1 9 9\nkey D down\nshot a.png\n");
+    const Outcome outcome = shell("pilot run --seed 4 script --data-dir data");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.errors;
+    EXPECT_EQ(readFile(folder / "a.png").substr(12, 12), std::string("IHDR\0\0\x05\0\0\0\x02\xD0", 12));  // 1280x720
+    EXPECT_THAT(StoreDatabase(folder / "data/progress.db").readAll()["notes"], HasSubstr(R"([1,"a  b"])"));
+}
+
+}  // namespace
+}  // namespace trx
