@@ -1,0 +1,48 @@
+#include "platform/assets/PictureDecoder.hpp"
+
+#include "platform/runtime/AppFolder.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <thread>
+
+namespace trx {
+
+struct PictureDecoder::Work {
+    std::vector<std::packaged_task<Bitmap()>> tasks;
+    std::vector<std::future<Bitmap>> results;
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::jthread> workers;  // last, so that they are joined before the rest goes
+
+    void run(const std::stop_token& stop) {
+        for (std::size_t index = next++; index < tasks.size() && !stop.stop_requested(); index = next++) tasks[index]();
+    }
+};
+
+PictureDecoder::PictureDecoder(std::vector<Job> jobs) : _work(std::make_unique<Work>()) {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // else the workers would race to do it
+
+    for (Job& job : jobs) {
+        auto& task = _work->tasks.emplace_back([job = std::move(job)] {
+            Bitmap bitmap = Bitmap::decode(readFile(job.file), job.file);
+            return job.convert ? job.convert(std::move(bitmap)) : std::move(bitmap);
+        });
+        _work->results.push_back(task.get_future());
+    }
+
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    while (_work->workers.size() < std::min(cores, jobs.size())) {
+        _work->workers.emplace_back([work = _work.get()](const std::stop_token& stop) { work->run(stop); });
+    }
+}
+
+PictureDecoder::~PictureDecoder() = default;
+
+Bitmap PictureDecoder::takeNext() {
+    return _work->results.at(_taken++).get();
+}
+
+}  // namespace trx
