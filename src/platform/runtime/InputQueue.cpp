@@ -3,6 +3,7 @@
 #include "platform/core/ErrorEdge.hpp"
 #include "platform/core/Singleton.hpp"
 #include "platform/runtime/FrameLoop.hpp"
+#include "platform/runtime/Lifecycle.hpp"
 
 namespace trx {
 
@@ -15,7 +16,7 @@ InputQueue::InputQueue() {
 }
 
 void InputQueue::post(Event event) {
-    _waiting.push_back(std::move(event));
+    if (Lifecycle::getInstance().active()) _waiting.push_back(std::move(event));
 }
 
 void InputQueue::releaseAll() {

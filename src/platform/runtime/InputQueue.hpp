@@ -19,6 +19,7 @@ public:
 
     InputQueue();
 
+    /// Dropped while the application is deactivated.
     void post(Event event);
     /// Announces what waits, then ends every held key and touch: their releases would go to another window.
     void releaseAll();

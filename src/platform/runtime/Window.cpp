@@ -11,9 +11,18 @@
 
 #ifdef __SANITIZE_ADDRESS__
 // Graphics drivers keep their tables in globals, which look leaked once the driver is unloaded. Keeping libraries
-// loaded lets the leak check stay on with no suppressions.
+// loaded lets the leak check stay on for everything that passes through them.
 extern "C" int dlclose(void*) {
     return 0;
+}
+
+// SDL asks for the session bus, whose library leaks a buffer where there is a display but no bus.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
 }
 #endif
 

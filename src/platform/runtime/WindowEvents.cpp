@@ -49,7 +49,7 @@ std::optional<Key> keyOf(const SDL_Keysym& pressed) {
 }
 
 void post(InputQueue::Event event) {
-    if (Lifecycle::getInstance().active()) InputQueue::getInstance().post(std::move(event));
+    InputQueue::getInstance().post(std::move(event));
 }
 
 void postMouse(Uint32 windowId, TouchPhase phase, int x, int y) {

@@ -31,6 +31,8 @@ void StoreDatabase::Close::operator()(sqlite3* connection) const {
 }
 
 StoreDatabase::StoreDatabase(std::string path) : _path(std::move(path)) {
+    // SQLite would take a file that has been cut down to nothing for a new one.
+    if (std::error_code error; std::filesystem::file_size(_path, error) <= 1) setFileAside();
     try {
         connect();
     } catch (const DamagedFile&) {

@@ -167,6 +167,7 @@ TEST_F(StoresTest, ADamagedFileIsKeptAsideAndNoEarlierOneIsOverwritten) {
         {".damaged2", sound.substr(0, sound.size() / 2)},
         {".damaged3", sound.substr(0, 60)},
         {".damaged4", sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xFF')},
+        {".damaged5", ""},
     };
     for (const auto& [suffix, bytes] : cases) {
         folder.write("progress.db", bytes);
