@@ -7,6 +7,8 @@
 
 namespace trx {
 
+class CurlTransfer;
+
 /// A TCP connection that sends texts, each ended by a zero byte, and never blocks a frame. If it cannot be made, or
 /// breaks, it just stays closed.
 class TextSocket : public Owner {
@@ -25,12 +27,10 @@ public:
     Signal<> opened;
 
 private:
-    struct Transfer;
-
     void poll();
     void sendBacklog();
 
-    std::unique_ptr<Transfer> _transfer;
+    std::unique_ptr<CurlTransfer> _transfer;
     std::string _backlog;
     bool _attempted = false;
     bool _connected = false;

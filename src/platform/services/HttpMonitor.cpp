@@ -1,0 +1,41 @@
+#include "platform/services/HttpMonitor.hpp"
+
+#include "platform/runtime/FrameLoop.hpp"
+#include "platform/runtime/Timers.hpp"
+#include "platform/services/CurlTransfer.hpp"
+
+namespace trx {
+
+namespace {
+constexpr long patienceSeconds = 10;
+}
+
+HttpMonitor::HttpMonitor(std::string url) : _url(std::move(url)) {
+    Timers::getInstance().nextTurn({this, &HttpMonitor::probe});
+    FrameLoop::getInstance().on(FrameLoop::Phase::Timers).add(this, &HttpMonitor::poll);
+}
+
+HttpMonitor::~HttpMonitor() = default;
+
+void HttpMonitor::probe() {
+    if (_url.empty()) return report(false);
+    _transfer = std::make_unique<CurlTransfer>(_url);
+    curl_easy_setopt(_transfer->handle(), CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(_transfer->handle(), CURLOPT_TIMEOUT, patienceSeconds);
+}
+
+void HttpMonitor::poll() {
+    const std::optional<CURLcode> result = _transfer ? _transfer->poll() : std::nullopt;
+    if (!result) return;
+    long status = 0;
+    curl_easy_getinfo(_transfer->handle(), CURLINFO_RESPONSE_CODE, &status);
+    _transfer.reset();
+    Timers::getInstance().after(pauseMilliseconds, {this, &HttpMonitor::probe});
+    report(*result == CURLE_OK && status < 500);
+}
+
+void HttpMonitor::report(bool reachable) {
+    if (std::exchange(_reachable, reachable) != reachable) statusReported.dispatch(reachable);
+}
+
+}  // namespace trx

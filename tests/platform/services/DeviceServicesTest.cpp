@@ -1,0 +1,91 @@
+#include "harness/support/TemporaryFolder.hpp"
+#include "platform/runtime/Clock.hpp"
+#include "platform/runtime/FrameLoop.hpp"
+#include "platform/services/DesktopApps.hpp"
+#include "platform/services/HttpMonitor.hpp"
+
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+namespace trx {
+namespace {
+
+using testing::ElementsAre;
+
+/// A web server on the loopback address, which answers only when it is told to.
+class LoopbackServer {
+public:
+    LoopbackServer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        EXPECT_TRUE(bind(_socket, generic, size) == 0 && listen(_socket, 4) == 0 &&
+                    getsockname(_socket, generic, &size) == 0);
+        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    }
+    ~LoopbackServer() {
+        for (const int client : _clients) close(client);
+        close(_socket);
+    }
+
+    void answer(const std::string& status) {
+        const int client = accept(_socket, nullptr, nullptr);
+        if (client < 0) return;
+        const std::string response = "HTTP/1.1 " + status + "\r\nConnection: close\r\n\r\n";
+        send(_clients.emplace_back(client), response.data(), response.size(), MSG_NOSIGNAL);
+    }
+
+    std::string url;
+
+private:
+    int _socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    std::vector<int> _clients;
+};
+
+TEST(Reachability, FollowsARealServerUpAndDownWithoutWaitingForIt) {
+    setenv("no_proxy", "127.0.0.1", 1);
+    auto server = std::make_unique<LoopbackServer>();
+    HttpMonitor monitor(server->url);
+    std::vector<bool> reports;
+    monitor.statusReported.add(&monitor, [&](bool reachable) { reports.push_back(reachable); });
+
+    // The server is silent: a frame that waited for it would take the monitor's whole ten seconds of patience.
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 100; ++frame) FrameLoop::getInstance().runFrame(0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_THAT(reports, testing::IsEmpty());
+
+    const auto awaitReport = [&](const std::string& status) {
+        const std::size_t before = reports.size();
+        Clock::getInstance().advance(HttpMonitor::pauseMilliseconds);
+        for (int frame = 0; frame < 2000 && reports.size() == before; ++frame, usleep(1000)) {
+            if (server) server->answer(status);
+            FrameLoop::getInstance().runFrame(0);
+        }
+    };
+    awaitReport("200 OK");
+    awaitReport("503 Service Unavailable");
+    awaitReport("204 No Content");
+    server.reset();
+    awaitReport("");
+    EXPECT_THAT(reports, ElementsAre(true, false, true, false));
+}
+
+TEST(DesktopApps, AreTheEntriesOfTheDataFolders) {
+    const TemporaryFolder home;
+    std::filesystem::create_directory(home.path() + "/applications");
+    for (const char* name : {"org.example.Owl.desktop", "notes.txt"})
+        std::ofstream(home.path() + "/applications/" + name).put('\n');
+    setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    setenv("XDG_DATA_DIRS", (home.path() + "/missing").c_str(), 1);
+    EXPECT_THAT(DesktopApps().packageIds(), ElementsAre("org.example.Owl"));
+}
+
+}  // namespace
+}  // namespace trx
