@@ -26,6 +26,10 @@ void Control::setHeight(double height) {
     if (std::exchange(_height, height) != height) invalidate();
 }
 
+void Control::clearWidth() {
+    if (std::exchange(_width, std::nullopt)) invalidate();
+}
+
 void Control::setEnabled(bool enabled) {
     if (std::exchange(_enabled, enabled) != enabled) setAlpha(enabled ? 1 : disabledAlpha);
 }

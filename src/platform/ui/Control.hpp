@@ -15,6 +15,9 @@ public:
     void setWidth(double width) override;
     void setHeight(double height) override;
 
+    /// Goes back to the width that the content asks for.
+    void clearWidth();
+
     /// A disabled control is drawn faded and does not react.
     bool enabled() const { return _enabled; }
     void setEnabled(bool enabled);

@@ -56,13 +56,13 @@ Point LayoutGroup::lineUp() {
     Point content{_layout.gap * std::max(numChildren() - 1, 0), 0};
     for (const auto& child : children()) {
         const Point size = sizeOf(*child);
-        content = {content.x + size.x, std::max(content.y, size.y)};
+        content = {content.x + (child.get() == _fillingChild.get() ? 0 : size.x), std::max(content.y, size.y)};
     }
     const Point natural = largest(_minimumSize, turned(content + padding));
     const Point room = turned(sizeOr(natural)) - padding;
 
     if (_fillingChild && _fillingChild->parent() == this) {
-        const double length = std::max(0.0, sizeOf(*_fillingChild).x + room.x - content.x);
+        const double length = std::max(0.0, room.x - content.x);
         isRow ? _fillingChild->setWidth(length) : _fillingChild->setHeight(length);
         content.x = room.x;
     }

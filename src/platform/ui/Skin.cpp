@@ -1,5 +1,6 @@
 #include "platform/ui/Skin.hpp"
 
+#include "platform/core/Numbers.hpp"
 #include "platform/core/Singleton.hpp"
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Texture.hpp"
@@ -97,6 +98,19 @@ void Skin::draw(Renderer& renderer, const Rectangle& rectangle, double opacity) 
     const double line = std::max(1.0, std::floor(density)) / density;
     fill(renderer, area, {.top = *border, .radius = radius}, alpha * opacity);
     fill(renderer, area.inflated(-line, -line), {top, bottom, radius - line}, alpha * opacity);
+}
+
+void drawChevron(Renderer& renderer, Point centre, double radians, Color color) {
+    constexpr double arm = 6;
+    constexpr double thickness = 1.8;
+    const Matrix outer = renderer.transform();
+    for (const double side : {-1.0, 1.0}) {
+        renderer.setTransform(outer * Matrix::translation(centre.x, centre.y) * Matrix::rotation(radians) *
+                              Matrix::translation(arm / 3, 0) * Matrix::rotation(side * pi / 4));
+        const Rectangle stroke{thickness / 2 - arm, -thickness / 2, arm, thickness};
+        fill(renderer, stroke, {.top = color, .radius = thickness}, 1);
+    }
+    renderer.setTransform(outer);
 }
 
 }  // namespace trx::ui

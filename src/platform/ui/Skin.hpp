@@ -23,4 +23,7 @@ struct Skin {
     void draw(Renderer& renderer, const Rectangle& rectangle, double opacity = 1) const;
 };
 
+/// A small open arrowhead around `centre`. At an angle of 0 it points to the right.
+void drawChevron(Renderer& renderer, Point centre, double radians, Color color);
+
 }  // namespace trx::ui

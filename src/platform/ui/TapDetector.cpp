@@ -19,7 +19,9 @@ void TapDetector::follow(const Touch& touch) {
         if (touch.phase == TouchPhase::Began) _touchId = touch.id;
     } else if (touch.id == _touchId && touch.phase == TouchPhase::Ended) {
         _touchId.reset();
-        if (!touch.cancelled && _control.contains(stage->hitTest(touch.position))) tapped.dispatch();
+        if (!touch.cancelled && _control.contains(stage->hitTest(touch.position))) {
+            tapped.dispatch(touch.positionIn(_control));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Geometry.hpp"
 #include "platform/core/Signal.hpp"
 
 #include <optional>
@@ -22,7 +23,8 @@ public:
     /// Whether a finger is down on the control.
     bool pressed() const { return _touchId.has_value(); }
 
-    Signal<> tapped;
+    /// Carries where it ended, in the control's space.
+    Signal<Point> tapped;
 
 private:
     void follow(const Touch& touch);
