@@ -1,0 +1,120 @@
+#include "game/objects/vehicle/definitions/VehicleDefinitionBank.hpp"
+
+#include "game/gameSetup/vehicles/VehiclePresets.hpp"
+#include "game/objects/vehicle/definitions/vehicles/PremadeVehicles.hpp"
+#include "platform/core/Errors.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace trx {
+
+namespace {
+
+using Filler = VehicleDef& (*)(VehicleDef&);
+
+struct Premade {
+    std::string_view id;
+    Filler plain;
+    Filler gold;
+};
+
+template <class Table>
+constexpr Premade premade(std::string_view id) {
+    return {id, Table::getDefinition, Table::getGoldDefinition};
+}
+
+constexpr std::string_view goldSuffix = "_GOLD";
+
+// In the order in which the editor lists them.
+constexpr std::array premades{
+    premade<Mustang>("MUSTANG"), premade<Motorbike>("MOTORBIKE"),
+    premade<Buggy>("BUGGY"),     premade<Dragster>("DRAGSTER"),
+    premade<Atm>("ATV"),         premade<MonsterTruck>("MONSTERTRUCK"),
+    premade<Truck>("TRUCK"),     premade<Train>("TRAIN"),
+    premade<Tractor>("TRACTOR"),
+};
+
+Filler fillerOf(std::string_view id) {
+    const bool gold = id.ends_with(goldSuffix);
+    if (gold) id.remove_suffix(goldSuffix.size());
+    const auto found = std::ranges::find(premades, id, &Premade::id);
+    if (found == premades.end()) return nullptr;
+    return gold ? found->gold : found->plain;
+}
+
+/// Only ids with a table: the others may come from a save file, and drivers' stores have the same prefix.
+void wipeStoredDefinition(std::string_view id) {
+    if (fillerOf(id)) VehicleDef(std::string(id)).clearData();
+}
+
+}  // namespace
+
+VehicleDefinitionBank::VehicleDefinitionBank() {
+    if (existingSingleton<VehicleDefinitionBank>()) {
+        throw Error("VehicleDefinitionBank is already instantiated. use getInstance method.");
+    }
+    _dataStorage.typeVerification = false;
+    _dataStorage.addDefaultValue(VEHICLES, {});
+
+    const Value stored = _dataStorage.stored(VEHICLES).toPlain();
+    resetVehicleList();
+    if (stored.isList()) {
+        takeUpStoredList(stored);
+    } else {
+        // On the very first start the list is the catalogue's, and the stored one stays empty.
+        _vehicles = std::make_shared<StoredList<std::string>>();
+        for (const auto& id : VehiclePresets::list()) _vehicles->emplace_back(id);
+    }
+}
+
+void VehicleDefinitionBank::takeUpStoredList(const Value& stored) {
+    for (const Value& id : stored.items()) {
+        if (id.isText()) _vehicles->push_back(id.text());
+    }
+    for (const std::string_view suffix : {std::string_view(), goldSuffix}) {
+        for (const Premade& vehicle : premades) {
+            std::string id = std::string(vehicle.id).append(suffix);
+            if (std::ranges::count(*_vehicles, id) == 0) _vehicles->push_back(std::move(id));
+        }
+    }
+}
+
+std::shared_ptr<VehicleDef> VehicleDefinitionBank::getExistingVehicleDef(std::string_view vehicleID) {
+    if (const auto cached = _cachedDefinitions.find(vehicleID); cached != _cachedDefinitions.end()) {
+        return cached->second;
+    }
+    const Filler fill = fillerOf(vehicleID);
+    if (!fill) return nullptr;
+    wipeStoredDefinition(vehicleID);
+    auto definition = std::make_shared<VehicleDef>(std::string(vehicleID));
+    fill(*definition);
+    _cachedDefinitions.emplace(vehicleID, definition);
+    return definition;
+}
+
+void VehicleDefinitionBank::deleteVehicle(std::string_view vehicleID) {
+    const auto cached = _cachedDefinitions.find(vehicleID);
+    if (cached == _cachedDefinitions.end()) return;
+    cached->second->clearData();
+    cached->second->dispose();
+    _cachedDefinitions.erase(cached);
+}
+
+void VehicleDefinitionBank::resetVehicleDefinitions() {
+    for (const std::string& id : *_vehicles) {
+        wipeStoredDefinition(id);
+        _cachedDefinitions.erase(id);
+    }
+}
+
+void VehicleDefinitionBank::resetVehicleList() {
+    _vehicles = std::make_shared<StoredList<std::string>>();
+    _dataStorage.set(VEHICLES, Value::shared(_vehicles));
+}
+
+void VehicleDefinitionBank::saveData() {
+    _dataStorage.flushData();
+}
+
+}  // namespace trx
