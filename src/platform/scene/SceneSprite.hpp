@@ -40,7 +40,7 @@ public:
 
     /// A higher group is drawn in front of a lower one; within a group, what came later is in front.
     int group() const { return _group; }
-    void setGroup(int group);
+    virtual void setGroup(int group);
     bool visible() const;
     void setVisible(bool visible);
     /// False at first.
