@@ -8,5 +8,6 @@ namespace trx {
 
 int runCommand(Arguments& arguments);
 int groundCommand(Arguments& arguments);
+int driveCommand(Arguments& arguments);
 
 }  // namespace trx

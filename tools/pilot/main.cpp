@@ -17,6 +17,8 @@ struct Command {
 constexpr Command commands[] = {
     {"run", "SCRIPT", "plays a script, or stdin for -; see docs/pilot.md", runCommand},
     {"ground", "TRACK END_X", "prints a track's outline, x and y a line", groundCommand},
+    {"drive", "VEHICLE TRACK|flat [--driver careful|gas] [--upgrades max] [--frames N] [--fps 60|40|30]",
+     "drives a vehicle with endless fuel and prints its figures; see docs/physics.md", driveCommand},
 };
 
 void printUsage() {

@@ -1,0 +1,126 @@
+#include "harness/DriveTrial.hpp"
+
+#include "game/gameSetup/levels/LevelPresets.hpp"
+#include "game/gameSetup/vehicles/VehicleStats.hpp"
+#include "game/objects/terrain/QuarterCosineTerrainSettings.hpp"
+#include "game/objects/vehicle/VehicleRig.hpp"
+#include "game/objects/vehicle/definitions/VehicleDef.hpp"
+#include "game/objects/vehicle/definitions/VehicleDefinitionBank.hpp"
+#include "game/objects/vehicle/parts/VehiclePartWithShapes.hpp"
+#include "harness/VehicleBench.hpp"
+#include "platform/core/Errors.hpp"
+#include "platform/scene/PhysicsWorld.hpp"
+
+#include <fmt/core.h>
+
+namespace trx {
+
+namespace {
+
+constexpr int seatingFrames = 60;  // the tables place the driver a little off his seat
+constexpr int stuckFrames = 600;
+constexpr double leastProgress = 1;
+constexpr double beforeTheCan = 100;
+constexpr double unitsPerMetre = 100;
+
+int carefulPedal(const VehicleBench& bench) {
+    constexpr double coastAt = 0.45, brakeAt = 0.8, levelWithin = 0.2;  // radians of nose above the slope
+    constexpr double secondsAhead = 0.4;
+
+    const Vehicle& vehicle = bench.vehicle();
+    const bool grounded = vehicle.wheel1OnGround() || vehicle.wheel2OnGround();
+    const double x = vehicle.objectPosition().x + (grounded ? 0 : vehicle.objectVelocity().x * secondsAhead);
+    const double noseUp = std::remainder(bench.groundSlope(x) - vehicle.vehicleRotation(), 2 * pi);
+    if (grounded) return noseUp > brakeAt ? -1 : noseUp > coastAt ? 0 : 1;
+    return noseUp > levelWithin ? -1 : noseUp < -levelWithin ? 1 : 0;
+}
+
+double driverJointError(const VehicleRig& rig) {
+    double largest = 0;
+    for (const auto& [joint, record] : rig.joints()) {
+        if (record->objectID == "BODY_2_VEHICLE_WJ" || record->objectID == "HEAD_2_BODY_PJ") {
+            largest = std::max(largest, joint->error());
+        }
+    }
+    return largest;
+}
+
+std::unique_ptr<VehicleStats> allUpgrades(std::string_view vehicleID) {
+    auto stats = VehicleStats::getNewVehicleStats(vehicleID);
+    stats->setEngineUpgrades(stats->maxEngineUpgrades());
+    stats->setTireFrictionUpgrades(stats->maxTireFrictionUpgrades());
+    stats->setTankVolumeUpgrades(stats->maxTankVolumeUpgrades());
+    stats->setAirRotationUpgrades(stats->maxAirRotationUpgrades());
+    stats->setSuspenstionUpgrades(stats->maxSuspensionUpgrades());
+    return stats;
+}
+
+std::shared_ptr<const QuarterCosineTerrainSettings> trackOf(const std::string& trackID) {
+    if (trackID == DriveTrial::flat) return nullptr;
+    const LevelSettings* level = LevelPresets::getLevelSettings(trackID);
+    if (!level) throw ArgumentError(fmt::format("\"{}\" is not a track", trackID));
+    return level->terrainSettings();
+}
+
+void settle(VehicleBench& bench, DriveTrial::Result& result) {
+    const Vehicle& vehicle = bench.vehicle();
+    bench.step(seatingFrames);
+    for (int frame = seatingFrames; frame < DriveTrial::restFrames; ++frame) {
+        bench.step();
+        result.jointError = std::max(result.jointError, driverJointError(*vehicle.rig()));
+    }
+    for (const VehiclePartWithShapes* part : vehicle.rig()->parts()) result.mass += part->body()->mass();
+    result.rideHeight = bench.groundY(vehicle.objectPosition().x) - vehicle.objectPosition().y;
+}
+
+/// Burns a frame's fuel as a run does, and puts it back.
+double fuelOfOneFrame(VehicleBench& bench) {
+    FuelTank& tank = bench.vehicle().fuelTank();
+    bench.vehicle().consumeFuel(bench.world().timeStep);
+    const double burnt = tank.maxVolume() - tank.fuel();
+    tank.fillUp();
+    return burnt;
+}
+
+}  // namespace
+
+DriveTrial::Result DriveTrial::run() const {
+    const auto definition = VehicleDefinitionBank::getInstance().getExistingVehicleDef(vehicleID);
+    if (!definition) throw ArgumentError(fmt::format("\"{}\" is not a vehicle", vehicleID));
+    const auto track = trackOf(trackID);
+    const auto upgrades = upgraded ? allUpgrades(vehicleID) : nullptr;
+    const double firstCan = track && !track->tGen_gasPositions.empty() ? track->tGen_gasPositions.front() : INFINITY;
+
+    Result result;
+    VehicleBench bench(track, fps);
+    Vehicle& vehicle = bench.vehicle();
+    bench.build(definition, upgrades.get());
+    vehicle.onHeadCollision_Sig.add(&bench, [&] { result.end = End::Crash; });
+    settle(bench, result);
+
+    const double startX = vehicle.objectPosition().x;
+    double fuel = 0, progressX = startX;
+    int progressFrame = 0;
+    while (result.end == End::Time && result.frames < frames) {
+        bench.hold(driver == Driver::Careful ? carefulPedal(bench) : Vehicle::CTRL_STATE_DRIVE_FRONT);
+        bench.step();
+        ++result.frames;
+        fuel += fuelOfOneFrame(bench);
+
+        const double x = vehicle.objectPosition().x;
+        result.metres = std::max(result.metres, (x - startX) / unitsPerMetre);
+        result.jointError = std::max(result.jointError, driverJointError(*vehicle.rig()));
+        if (result.frames == 60) result.speed60 = vehicle.objectVelocity().x;
+        if (result.frames == 300) result.speed300 = vehicle.objectVelocity().x;
+        if (!result.fuelAtFirstCan && x >= firstCan - beforeTheCan) result.fuelAtFirstCan = fuel;
+        if (x > progressX + leastProgress) {
+            progressX = x;
+            progressFrame = result.frames;
+        } else if (result.end == End::Time && result.frames - progressFrame >= stuckFrames) {
+            result.end = End::Stuck;
+        }
+    }
+    return result;
+}
+
+}  // namespace trx

@@ -1,0 +1,106 @@
+#include "harness/VehicleBench.hpp"
+
+#include "game/objects/terrain/QuarterCosineTerrainSettings.hpp"
+#include "game/objects/terrain/generation/SectionChain.hpp"
+#include "game/objects/vehicle/VehicleRig.hpp"
+#include "game/objects/vehicle/parts/VehiclePartWithShapes.hpp"
+#include "game/physx/CollisionConstants.hpp"
+#include "kelve/objects/Boundary.hpp"
+#include "platform/physics/Space.hpp"
+#include "platform/scene/InputActions.hpp"
+#include "platform/scene/PhysicsWorld.hpp"
+#include "platform/scene/Scene.hpp"
+
+namespace trx {
+
+namespace {
+
+constexpr int controlsChannel = 1;
+constexpr double flatGravity = 300;
+constexpr double flatLength = 1e7;
+constexpr double groundBottom = 1000;
+constexpr double groundAhead = 5000;
+
+}  // namespace
+
+VehicleBench::VehicleBench(std::shared_ptr<const QuarterCosineTerrainSettings> track, int fps)
+    : _track(std::move(track)), _frameSeconds(1.0 / fps), _scene(make<Scene>()) {
+    _scene->initialize();
+    _world = _scene->add(make<PhysicsWorld>());
+    _world->timeStep = 0.05 * (1 - 0.5 * (fps - 30) / 30.0);
+    _world->setGravity({0, _track ? _track->woldGravityY : flatGravity});
+    if (_track) {
+        _groundMaterial.staticFriction = _track->terrainStaticFriction;
+        _groundMaterial.dynamicFriction = _track->terrainDynamicFriction;
+        _groundMaterial.rollingFriction = _track->terrainRollingFriction;
+    }
+    layGroundTo(groundAhead);
+    _scene->add(make<Boundary>("leftWall", PhysicsObjectParams{.x = -10, .y = -500, .width = 20, .height = 1600}));
+    _vehicle = _scene->add(make<Vehicle>("_vehicle"));
+    _vehicle->controlsChannel = controlsChannel;
+}
+
+VehicleBench::~VehicleBench() {
+    _scene->dispose();
+}
+
+void VehicleBench::build(std::shared_ptr<const VehicleDef> definition, const VehicleStats* upgrades) {
+    _vehicle->createAndAddVehicleFromDefinition(std::move(definition));
+    if (upgrades) _vehicle->applyUpgrades(*upgrades, "dm", 0);  // at level 0 a driver's bonuses are worth nothing
+    _vehicle->fuelTank().fillUp();
+    _vehicle->moveToPosition(spawn.x, spawn.y);
+}
+
+void VehicleBench::hold(int drivingState) {
+    InputActions& input = InputActions::getInstance();
+    input.release(*this);
+    if (drivingState != 0) input.hold(*this, drivingState > 0 ? "right" : "left", controlsChannel);
+}
+
+void VehicleBench::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        layGroundTo(_vehicle->objectPosition().x + groundAhead);
+        _scene->update(_frameSeconds);
+    }
+}
+
+physics::Body& VehicleBench::body(std::string_view partID) const {
+    return *_vehicle->rig()->getVehiclePart(partID)->body();
+}
+
+void VehicleBench::layGroundTo(double x) {
+    if (!_outline.empty() && (!_track || x <= _outline.back().x)) return;
+    const std::size_t laid = std::max<std::size_t>(_outline.size(), 1);
+    // A chain always gives the same hills, so the longer outline begins with the shorter one.
+    _outline = _track ? SectionChain(_track).outlineTo(2 * x)
+                      : std::vector<Point>{{0, flatGroundY}, {flatLength, flatGroundY}};
+
+    for (std::size_t i = laid; i < _outline.size(); ++i) {
+        const Point from = _outline[i - 1], to = _outline[i];
+        const double width = to.x - from.x;
+        auto quad = physics::Shape::polygon({{0, from.y}, {width, to.y}, {width, groundBottom}, {0, groundBottom}},
+                                            _groundMaterial);
+        quad.filter = {CollisionConstants::TERRAIN_GROUP, CollisionConstants::TERRAIN_MASK};
+        const auto segment = make<physics::Body>(physics::BodyType::Static, Point{from.x, 0});
+        segment->addShape(std::move(quad));
+        segment->addTag(CollisionConstants::TERRAIN_CB_TYPE);
+        segment->setSpace(&_world->space());
+    }
+}
+
+std::size_t VehicleBench::stretchAt(double x) const {
+    return std::ranges::upper_bound(_outline.begin() + 1, _outline.end() - 1, x, {}, &Point::x) - _outline.begin();
+}
+
+double VehicleBench::groundY(double x) const {
+    const Point from = _outline[stretchAt(x) - 1];
+    return from.y + (x - from.x) * std::tan(groundSlope(x));
+}
+
+double VehicleBench::groundSlope(double x) const {
+    const std::size_t end = stretchAt(x);
+    const Point along = _outline[end] - _outline[end - 1];
+    return std::atan2(along.y, along.x);
+}
+
+}  // namespace trx
