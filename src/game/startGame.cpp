@@ -1,17 +1,12 @@
 #include "game/startGame.hpp"
 
-#include "kelve/utils/analytics/Tracker.hpp"
-#include "kelve/utils/analytics/UncaughtExceptionHandler.hpp"
-#include "platform/core/ErrorEdge.hpp"
-#include "platform/display/Stage.hpp"
-#include "platform/runtime/Settings.hpp"
+#include "game/DelayForResolution.hpp"
+#include "platform/core/Singleton.hpp"
 
 namespace trx {
 
 void startGame() {
-    Tracker::init(Settings::getInstance().analyticsId);
-    UncaughtExceptionHandler::init(&ErrorEdge::getInstance());
-    Stage::getInstance();
+    singleton<DelayForResolution>();
 }
 
 }  // namespace trx

@@ -87,11 +87,14 @@ Point3 Stage::eye() const {
     return {_width / 2.0, _height / 2.0, -eyeDistanceInWidths * _width};
 }
 
+Point Stage::pointAt(Point windowFraction) const {
+    return {(windowFraction.x * _windowSize.x - _viewport.x) / _viewport.width * _width,
+            (windowFraction.y * _windowSize.y - _viewport.y) / _viewport.height * _height};
+}
+
 void Stage::routeTouch(const RawTouch& touch) {
     if (!_running && touch.phase != TouchPhase::Ended) return;
-    const Point position{(touch.position.x * _windowSize.x - _viewport.x) / _viewport.width * _width,
-                         (touch.position.y * _windowSize.y - _viewport.y) / _viewport.height * _height};
-    _touches->route(touch.id, touch.phase, position, touch.cancelled);
+    _touches->route(touch.id, touch.phase, pointAt(touch.position), touch.cancelled);
 }
 
 void Stage::captureTouch(int id, DisplayObject& captor) {

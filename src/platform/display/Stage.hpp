@@ -28,6 +28,8 @@ public:
     /// The stage's place in the window, in pixels; the rest is black bars. Follows the window's size.
     const Rectangle& viewport() const { return _viewport; }
     double pixelsPerPoint() const;
+    /// The stage's point at a place given as a fraction of the window, as a RawTouch has it.
+    Point pointAt(Point windowFraction) const;
     /// The viewer of 3D sprites, before the stage's centre.
     Point3 eye() const;
 

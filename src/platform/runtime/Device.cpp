@@ -14,6 +14,7 @@ Device& Device::getInstance() {
 
 void Device::connect() {
     _connected = true;
+    _system = SDL_GetPlatform();
     _languages.clear();
     SDL_Locale* locales = SDL_GetPreferredLocales();
     for (const SDL_Locale* locale = locales; locale && locale->language; ++locale) {

@@ -15,6 +15,9 @@ public:
 
     void connect();
 
+    /// The operating system, such as "Linux" or "iOS".
+    const std::string& system() const { return _system; }
+
     /// The preferred languages, best first, as tags such as "de-AT".
     const std::vector<std::string>& languages() const { return _languages; }
     void setLanguages(std::vector<std::string> languages) { _languages = std::move(languages); }
@@ -29,6 +32,7 @@ public:
 
 private:
     bool _connected = false;
+    std::string _system;
     std::vector<std::string> _languages{"en-US"};
     std::string _clipboard;
 };

@@ -1,0 +1,152 @@
+#include "game/Zumbrel.hpp"
+
+#include "game/assets/Assets.hpp"
+#include "game/assets/Skins.hpp"
+#include "game/assets/SoundAssets.hpp"
+#include "game/display/advancedFont/GFont.hpp"
+#include "game/display/ui/theme/CustomizedMetalTheme.hpp"
+#include "game/gameData/Currency.hpp"
+#include "game/gameData/GameStats.hpp"
+#include "game/gameData/PlayerProgress.hpp"
+#include "game/screen/ScreenCatalogue.hpp"
+#include "kelve/Game.hpp"
+#include "kelve/GraphicSettings.hpp"
+#include "kelve/screen/Screen.hpp"
+#include "kelve/screen/ScreenManager.hpp"
+#include "kelve/screen/ScreenNavID.hpp"
+#include "kelve/utils/LoadDisplay.hpp"
+#include "kelve/utils/MathUtils.hpp"
+#include "kelve/utils/analytics/Tracker.hpp"
+#include "platform/audio/SoundManager.hpp"
+#include "platform/core/Numbers.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/runtime/Window.hpp"
+#include "platform/scene/InputActions.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace trx {
+
+namespace {
+
+/// The platform's name in analytics events.
+constexpr const char* platformLabel = "android";
+constexpr Color screenBackground = 0x8BC5EE;
+
+constexpr int playerChannel = 1;
+constexpr std::pair<const char*, Key> keyActions[] = {
+    {"up", Key{'W'}},    {"left", Key{'A'}},    {"right", Key{'D'}}, {"down", Key{'S'}},    {"up", Key::Up},
+    {"left", Key::Left}, {"right", Key::Right}, {"down", Key::Down}, {"swing", Key::Space},
+};
+
+std::string excerpt(const std::string& text, std::size_t start, std::size_t length) {
+    return text.substr(std::min(start, text.size()), length);
+}
+
+}  // namespace
+
+Zumbrel::Zumbrel(Ref<Texture> titlePicture) : KelvEngine({0.44, 0.66, 1, 1.5}), _title(make<Image>(titlePicture)) {
+    GAME_VERSION = "0.9.0.005";
+}
+
+void Zumbrel::construct() {
+    KelvEngine::construct();
+    setGraphicSettings(GraphicSettings::HIGH);
+}
+
+void Zumbrel::handleAddedToStage() {
+    KelvEngine::handleAddedToStage();
+    for (const auto& [action, key] : keyActions) input().addKeyAction(action, key, playerChannel);
+}
+
+void Zumbrel::loadAssets() {
+    showTitle();
+    _assets = make<Assets>();
+    _assets->init(scaleFactor(), true, {this, &Zumbrel::loadProgress});
+}
+
+void Zumbrel::showTitle() {
+    // Never enlarged: at most one of its pixels to one of the screen's.
+    const Rectangle area = stage().area();
+    _title->setScale(std::min(area.width / _title->width(), 1.0) / std::max(stage().pixelsPerPoint(), 1.0));
+    _title->setPosition(half(area.width - _title->width()), half(area.height - _title->height()) - 50);
+    stage().overlay().addChild(_title);
+
+    LoadDisplay& bar = *loadDisplay();
+    bar.setTextColor(0);
+    bar.setGraphicColor(0);
+    bar.setY(_title->y() + _title->height() + 20);
+    bar.setShowText(false);
+}
+
+void Zumbrel::initializeGame() {
+    trackStart();
+    _title.disposeAndReset();
+    registerSounds();
+    registerSkins();
+    CustomizedMetalTheme{};
+    initializeFonts();
+    MathUtils::initLUTs();
+    loadDisplayUpdateOnInit(0.1);
+
+    startPlayerProgress();
+    Game::setStats(make<GameStats>());
+    loadDisplayUpdateOnInit(0.2);
+
+    loadDisplayUpdateOnInit(0.3);
+
+    loadDisplayUpdateOnInit(0.4);
+
+    registerTransitions(screenManager()->transitionManager());
+    Screen::setDefaultBackgroundColor(screenBackground);
+    loadDisplayUpdateOnInit(0.5);
+
+    registerScreens(*screenManager());
+    loadDisplayUpdateOnInit(1);
+    loadDisplayDispose();
+
+    screenManager()->changeScreenTo(ScreenNavID::SCREEN_MAIN_MENU);
+    KelvEngine::initializeGame();
+    playMusic();
+}
+
+void Zumbrel::trackStart() const {
+    const PixelSize screen = Window::getInstance().fullScreenSize();
+    Tracker::trackEvent("gameInit", platformLabel, GAME_VERSION);
+    Tracker::trackEvent("resolution", platformLabel, fmt::format("{}x{}", screen.width, screen.height));
+}
+
+void Zumbrel::initializeFonts() const {
+    GFont::settings().TEXT_SCALE = GFont::settings().TEXT_NUMBER_SCALE = scaleFactor() * 1.2;
+    GFont::_init();
+}
+
+void Zumbrel::playMusic() const {
+    Sound* music = sound().getSound(SoundAssets::Music);
+    if (!music) return;
+    music->setLoops(Sound::endless);
+    music->setVolume(0.5);
+    music->play();
+}
+
+bool Zumbrel::uncaughtErrorReport(int errorID, const std::string& message, const std::string& name,
+                                  const std::string& stackTrace) {
+    const std::string build = fmt::format("{}_{}", platformLabel, GAME_VERSION);
+    Tracker::trackEvent("error", build, fmt::format("EID:{}msg:{}", errorID, message));
+    Tracker::trackEvent("errorStackTrace", build + " " + excerpt(stackTrace, 0, 79), excerpt(stackTrace, 80, 99));
+    return KelvEngine::uncaughtErrorReport(errorID, message, name, stackTrace);
+}
+
+void Zumbrel::handleStageDeactivated() {
+    Currency::getInstance().flushData();
+    KelvEngine::handleStageDeactivated();
+}
+
+void Zumbrel::onMobileKeyPressed(const KeyEvent& event) {
+    if (event.key != Key::DeviceBack) KelvEngine::onMobileKeyPressed(event);
+}
+
+}  // namespace trx

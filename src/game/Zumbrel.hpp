@@ -1,0 +1,36 @@
+#pragma once
+
+#include "kelve/KelvEngine.hpp"
+
+namespace trx {
+
+class Texture;
+
+/// The application: it loads the game's assets under the title picture, builds the services and screens, and opens the
+/// title screen.
+class Zumbrel : public KelvEngine {
+public:
+    explicit Zumbrel(Ref<Texture> titlePicture);
+
+    /// Reports the error to analytics.
+    bool uncaughtErrorReport(int errorID, const std::string& message, const std::string& name,
+                             const std::string& stackTrace) override;
+
+protected:
+    void construct() override;
+    void handleAddedToStage() override;
+    void loadAssets() override;
+    void initializeGame() override;
+    void handleStageDeactivated() override;
+    void onMobileKeyPressed(const KeyEvent& event) override;
+
+private:
+    void showTitle();
+    void trackStart() const;
+    void initializeFonts() const;
+    void playMusic() const;
+
+    Ref<Image> _title;
+};
+
+}  // namespace trx

@@ -1,0 +1,51 @@
+#include "game/level/BasicLevel.hpp"
+
+#include "game/gameData/UserData.hpp"
+#include "kelve/Game.hpp"
+#include "kelve/physics/FRIMPhysics.hpp"
+#include "platform/runtime/FrameLoop.hpp"
+
+namespace trx {
+
+namespace {
+
+constexpr int fullFrameRate = 60;
+
+std::string frameRateSetting() {
+    AUserData* user = Game::userData();
+    return user ? user->graphicSettingsData().text(UserData::FPS_SETTING_PROP) : "";
+}
+
+int frameRateFor(std::string_view setting) {
+    if (setting == UserData::FPS_30) return 30;
+    if (setting == UserData::FPS_40) return 40;
+    return fullFrameRate;
+}
+
+}  // namespace
+
+void BasicLevel::startLevel() {
+    updateGameFps(true);
+    ALevel::startLevel();
+}
+
+void BasicLevel::onExternalWindowWillOpen() {
+    updateGameFps(false);
+    ALevel::onExternalWindowWillOpen();
+}
+
+void BasicLevel::onExternalWindowWillClose() {
+    updateGameFps(true);
+    ALevel::onExternalWindowWillClose();
+}
+
+void BasicLevel::updateGameFps(bool playing) {
+    const std::string setting = frameRateSetting();
+    const int rate = playing ? frameRateFor(setting) : fullFrameRate;
+    FrameLoop::getInstance().setFrameRate(rate);
+    if (!playing || !_physics) return;
+    _physics->updateNonFrimTargetFps(rate);
+    _physics->setUseFRIM(setting == UserData::FPS_FRIM);
+}
+
+}  // namespace trx

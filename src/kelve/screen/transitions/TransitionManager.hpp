@@ -1,0 +1,58 @@
+#pragma once
+
+#include "kelve/screen/transitions/ATransition.hpp"
+
+#include <map>
+
+namespace trx {
+
+class RenderTexture;
+class Screen;
+
+/// Presets may share a transition and differ only in their parameters.
+struct TransitionPreset {
+    Ref<ATransition> transition;
+    std::optional<TransitionParams> transitionParams;
+};
+
+/// Keeps the presets and which pair of screens uses which, and shows the transition that is running.
+class TransitionManager : public Sprite {
+public:
+    void registerTransitionPreset(Ref<ATransition> transition, std::optional<TransitionParams> transitionParams,
+                                  std::string transitionID);
+    /// Null for an unknown id.
+    const TransitionPreset* getTransitionPreset(std::string_view transitionPresetID) const;
+
+    /// The table is directed.
+    void registerScreen2ScreenTransition(std::string fromScreenID, std::string toScreenID, std::string transitionID);
+    /// The pair's preset id, else the default one.
+    std::string getScreen2ScreenTransition(const std::string& fromScreenID, const std::string& toScreenID) const;
+
+    /// Makes a preset the current one; an unknown id leaves the manager idle, as it is again after each completion.
+    void setTransition(std::string_view transitionID);
+    void resetAnimation();
+    void startAnimation();
+    void renderToFirstTexture(Screen& screen);
+    void renderToSecondTexture(Screen& screen);
+
+    /// Null while idle.
+    RenderTexture* firstRenderTexture() const { return _current.transition ? _firstTexture.get() : nullptr; }
+    RenderTexture* secondRenderTexture() const { return _current.transition ? _secondTexture.get() : nullptr; }
+
+    /// For the pairs without an entry; empty for no transition.
+    std::string defaultTransitionPresetID;
+    Signal<> onTransitionComplete_Sig;
+
+private:
+    void releaseTransition();
+    void complete();
+
+    std::map<std::string, TransitionPreset, std::less<>> _presets;
+    std::map<std::pair<std::string, std::string>, std::string> _screenPresets;
+    TransitionPreset _current;
+    // Kept from one change to the next: allocating them would lengthen a frame that is long already.
+    Ref<RenderTexture> _firstTexture;
+    Ref<RenderTexture> _secondTexture;
+};
+
+}  // namespace trx
