@@ -4,6 +4,7 @@
 #include "game/gameSetup/drivers/DriverPresets.hpp"
 #include "game/gameSetup/experience/DriverExperienceFunction.hpp"
 #include "kelve/Game.hpp"
+#include "kelve/assets/AAssets.hpp"
 #include "kelve/utils/Tables.hpp"
 
 namespace trx {
@@ -55,6 +56,10 @@ std::vector<std::string> DriverBonuses::getBonusIDsForPurchase() {
 std::string DriverBonuses::getBonusTextureName(std::string_view bonusID) {
     const BonusRow* bonus = findRow(bonuses, bonusID);
     return bonus ? bonus->icon : "btn_ico_plus";
+}
+
+Texture* DriverBonuses::getBonusTexture(std::string_view bonusID) {
+    return AAssets::getTexture(getBonusTextureName(bonusID));
 }
 
 std::string DriverBonuses::getBonusTitle(std::string_view bonusID) {

@@ -2,6 +2,7 @@
 
 #include "game/gameSetup/vehicles/VehiclePresets.hpp"
 #include "kelve/Game.hpp"
+#include "kelve/assets/AAssets.hpp"
 #include "kelve/utils/Tables.hpp"
 #include "platform/core/Errors.hpp"
 #include "platform/core/Numbers.hpp"
@@ -69,6 +70,11 @@ std::size_t UpgradeConstants::indexOf(int upgradeID) {
 std::string UpgradeConstants::getUpgradeTextureName(int upgradeID) {
     const KindRow* kind = findRow(kinds, upgradeID);
     return kind ? kind->icon : "";
+}
+
+Texture* UpgradeConstants::getUpgradeTexture(int upgradeID) {
+    const KindRow* kind = findRow(kinds, upgradeID);
+    return kind ? AAssets::getTexture(kind->icon) : nullptr;
 }
 
 std::string UpgradeConstants::getUpgradeStringID(int upgradeID) {
