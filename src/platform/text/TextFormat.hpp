@@ -21,6 +21,7 @@ struct TextFormat {
     /// Extra room between lines.
     double leading = 0;
     double letterSpacing = 0;
+    double wordSpacing = 0;
 
     bool operator==(const TextFormat&) const = default;
 };

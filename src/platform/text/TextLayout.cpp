@@ -52,10 +52,12 @@ std::vector<Item> shape(const StyledText& text) {
             if (text.characters[end] == '\n' || &text.formatAt(end) != &format || faceAt(end) != face) break;
         }
         for (const auto& shaped : face->shape(std::u32string_view(printable).substr(start, end - start))) {
+            const char32_t character = text.characters[start + shaped.character];
+            const double spacing = format.letterSpacing + (character == ' ' ? format.wordSpacing : 0);
             items.push_back({{face, shaped.id, size, format.color, Point{shaped.offsetX, shaped.offsetY} * size},
                              &format,
-                             text.characters[start + shaped.character],
-                             lineEnd ? 0 : shaped.advance * size + format.letterSpacing});
+                             character,
+                             lineEnd ? 0 : shaped.advance * size + spacing});
         }
     }
     return items;

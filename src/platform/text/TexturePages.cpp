@@ -14,6 +14,8 @@ namespace {
 constexpr int rim = 1;
 /// Shelves come in multiples of this height, so that similar pictures can take each other's place.
 constexpr int shelfStep = 8;
+/// A new page can cost a frame, so this many stay even when empty: one for styled text and one for plain.
+constexpr std::size_t keptPages = 2;
 
 Bitmap withRim(const Bitmap& bitmap) {
     Bitmap framed(bitmap.width() + 2 * rim, bitmap.height() + 2 * rim);
@@ -23,6 +25,18 @@ Bitmap withRim(const Bitmap& bitmap) {
     }
     return framed;
 }
+
+/// Clearing a whole page would take long, and nothing outside the pictures' rims is ever sampled.
+class UnfilledTexture : public Texture {
+public:
+    explicit UnfilledTexture(double scale)
+        : Texture(pixelsAcross, pixelsDown, Point{pixelsAcross, pixelsDown} / scale,
+                  {.scale = scale, .name = "text page"}) {}
+
+private:
+    static constexpr int pixelsAcross = TexturePages::pageWidth;
+    static constexpr int pixelsDown = TexturePages::pageHeight;
+};
 
 /// A stretch of a shelf or of a page's height.
 struct Span {
@@ -47,9 +61,7 @@ std::optional<std::pair<typename Spans::iterator, int>> findGap(Spans& spans, in
 /// Pictures stand side by side on shelves. A place is free again once its texture has ended.
 class TexturePages::Page : public Object {
 public:
-    explicit Page(double scale)
-        : _scale(scale),
-          _texture(make<Texture>(pageWidth, pageHeight, TextureOptions{.scale = scale, .name = "text page"})) {}
+    explicit Page(double scale) : _scale(scale), _texture(make<UnfilledTexture>(scale)) {}
 
     double scale() const { return _scale; }
     bool empty() const { return _shelves.empty(); }
@@ -110,7 +122,7 @@ Ref<Texture> TexturePages::add(const Bitmap& bitmap, double scale) {
         if (!texture && page->scale() == scale) texture = page->add(framed);
     }
     if (!texture) texture = _pages.emplace_back(make<Page>(scale))->add(framed);
-    std::erase_if(_pages, [](const Ref<Page>& page) { return page->empty(); });
+    if (_pages.size() > keptPages) std::erase_if(_pages, [](const Ref<Page>& page) { return page->empty(); });
     return texture;
 }
 

@@ -18,9 +18,12 @@ constexpr double finestScale = 3;     // a number atlas still fits at this
 TextFilters filtersInRenderPixels(TextFilters filters, double fontPixels, double renderScale) {
     const double weight = std::sqrt(std::max(fontPixels, 0.0) / renderScale / referenceSize);
     for (TextFilter& filter : filters) {
-        filter.blurX *= weight * renderScale / referenceScale;
-        filter.blurY *= weight * renderScale / referenceScale;
-        if (filter.distance != 0) filter.distance = shadowDistance * renderScale;
+        if (filter.distance != 0) {
+            filter.distance = shadowDistance * renderScale;
+        } else {
+            filter.blurX *= weight * renderScale / referenceScale;
+            filter.blurY *= weight * renderScale / referenceScale;
+        }
     }
     return filters;
 }

@@ -117,14 +117,9 @@ void ShortenedNumberDisplay::layOut() {
     const double pivot = _places.front()->pivotX();
     const auto stepOf = [this](std::size_t place) { return glyphAt(place)->width() + _letterSpacing; };
 
-    if (registration == TOP_RIGHT) {
-        double x = -pivot;
-        for (std::size_t place = 0; place < count; x -= stepOf(place++)) _places[place]->setX(x);
-        return;
-    }
     double total = 0;
     for (std::size_t place = 0; place < count; ++place) total += stepOf(place);
-    double x = pivot + (registration == CENTER ? half(total) : total);
+    double x = pivot + (registration == TOP_RIGHT ? _letterSpacing : registration == CENTER ? half(total) : total);
     for (std::size_t place = 0; place < count; ++place) _places[place]->setX(x -= stepOf(place));
 }
 

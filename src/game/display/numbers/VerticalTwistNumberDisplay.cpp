@@ -26,6 +26,7 @@ void VerticalTwistNumberDisplay::construct() {
     Sprite::construct();
     _lower.image = addChild(make<ClippedImage>(glyphOf(*_atlas, _lower.charCode)));
     _upper.image = addChild(make<ClippedImage>(glyphOf(*_atlas, _upper.charCode)));
+    _digitWidth = _lower.image->width();
     setTo(0);
 }
 
@@ -74,6 +75,8 @@ void VerticalTwistNumberDisplay::showCharacter(Half& half, int charCode) {
     if (charCode == half.charCode) return;
     half.image->setTexture(glyphOf(*_atlas, charCode));
     half.charCode = charCode;
+    const bool isDigit = charCode >= '0' && charCode <= '9';
+    half.image->setX(isDigit ? (_digitWidth - half.image->texture()->width()) / 2 : 0);
 }
 
 }  // namespace trx

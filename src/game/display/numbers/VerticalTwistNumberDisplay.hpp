@@ -47,6 +47,7 @@ private:
     Ref<TextureAtlas> _atlas;
     Half _lower;
     Half _upper;
+    double _digitWidth = 0;  ///< that of the 0, in which the other digits are centred
     double _value = 0;
     int _charCode = -1;
     bool _useUpperCase = false;

@@ -22,8 +22,6 @@ struct Glyph {
     TextPicture picture;
     /// In whole pixels, with the character's box centred on x = 0.
     Rectangle cell;
-
-    bool isDigit() const { return character >= '0' && character <= '9'; }
 };
 
 Glyph drawGlyph(char32_t character, const TextFormat& format, const TextFilters& filters, double scale) {
@@ -41,18 +39,10 @@ Glyph drawGlyph(char32_t character, const TextFormat& format, const TextFilters&
     return glyph;
 }
 
-void evenOutCells(std::vector<Glyph>& glyphs) {
-    if (glyphs.empty()) return;
-    Rectangle all = glyphs.front().cell;
-    Rectangle digits;
-    for (const Glyph& glyph : glyphs) {
-        all = all.united(glyph.cell);
-        if (glyph.isDigit()) digits = digits.united(glyph.cell);
-    }
-    for (Glyph& glyph : glyphs) {
-        const Rectangle across = glyph.isDigit() ? digits : glyph.cell;
-        glyph.cell = {across.x, all.y, across.width, all.height};
-    }
+void evenOutHeights(std::vector<Glyph>& glyphs) {
+    Rectangle all;
+    for (const Glyph& glyph : glyphs) all = all.united(glyph.cell);
+    for (Glyph& glyph : glyphs) glyph.cell = {glyph.cell.x, all.y, glyph.cell.width, all.height};
 }
 
 Bitmap cutOut(const Glyph& glyph, const GlyphAtlasOptions& options) {
@@ -73,7 +63,7 @@ Ref<TextureAtlas> Atlas::createFromFontWithPacker(double atlasScaleFactor, const
     for (const char32_t character : StyledText::fromPlain(chars, format).characters) {
         glyphs.push_back(drawGlyph(character, usedFormat, options.filters, atlasScaleFactor));
     }
-    evenOutCells(glyphs);
+    evenOutHeights(glyphs);
 
     std::vector<Bitmap> bitmaps;
     std::vector<std::string> ids;

@@ -28,8 +28,7 @@ struct GlyphAtlasOptions {
 class Atlas {
 public:
     /// One region per character, named by its decimal code. The format and the filters are in pixels, of which there
-    /// are `atlasScaleFactor` to the point. All regions are equally high and all digits equally wide, so that a number
-    /// does not jitter as it counts; each holds its glyph's whole outline.
+    /// are `atlasScaleFactor` to the point. All regions are equally high, and each holds its glyph's whole outline.
     static Ref<TextureAtlas> createFromFontWithPacker(double atlasScaleFactor, const TextFormat& format,
                                                       std::string_view chars, const GlyphAtlasOptions& options = {});
 

@@ -22,6 +22,8 @@ namespace {
 constexpr int margin = 5;
 /// What a line may take of the margins before it wraps.
 constexpr int leastMargin = 2;
+/// In ems. Outlines fill the gaps between words, which would run together without it.
+constexpr double outlinedWordSpacing = 0.07;
 constexpr std::size_t rememberedTexts = 8;
 
 /// The picture in a bitmap of just the box's size, with a white line along the edges.
@@ -166,6 +168,7 @@ void MTextField::redraw() {
 
 TextFormat MTextField::effectiveFormat() const {
     TextFormat format = _format;
+    if (!_filters.empty()) format.wordSpacing = outlinedWordSpacing * format.size;
     if (_allwaysUseSystemFonts || GFont::settings().SYSTEM_FONT_REQUIRED) format.font.clear();
     return format;
 }
