@@ -4,13 +4,18 @@
 #include "game/assets/Skins.hpp"
 #include "game/assets/SoundAssets.hpp"
 #include "game/display/advancedFont/GFont.hpp"
+#include "game/display/fx/ParticleController.hpp"
 #include "game/display/ui/theme/CustomizedMetalTheme.hpp"
 #include "game/gameData/Currency.hpp"
 #include "game/gameData/GameStats.hpp"
 #include "game/gameData/PlayerProgress.hpp"
+#include "game/mobile/Rating.hpp"
 #include "game/screen/ScreenCatalogue.hpp"
 #include "kelve/Game.hpp"
 #include "kelve/GraphicSettings.hpp"
+#include "kelve/mobile/MobileGame.hpp"
+#include "kelve/mobile/monetize/AdMobUtils.hpp"
+#include "kelve/mobile/monetize/ChartboostUtils.hpp"
 #include "kelve/screen/Screen.hpp"
 #include "kelve/screen/ScreenManager.hpp"
 #include "kelve/screen/ScreenNavID.hpp"
@@ -18,11 +23,15 @@
 #include "kelve/utils/MathUtils.hpp"
 #include "kelve/utils/analytics/Tracker.hpp"
 #include "platform/audio/SoundManager.hpp"
+#include "platform/core/ErrorEdge.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/runtime/Settings.hpp"
 #include "platform/runtime/Window.hpp"
 #include "platform/scene/InputActions.hpp"
+#include "platform/services/AdvertReporting.hpp"
+#include "platform/services/Services.hpp"
 
 #include <fmt/core.h>
 
@@ -44,6 +53,19 @@ constexpr std::pair<const char*, Key> keyActions[] = {
 
 std::string excerpt(const std::string& text, std::size_t start, std::size_t length) {
     return text.substr(std::min(start, text.size()), length);
+}
+
+void reportStartToAdvertisers() {
+    if (const auto& reporting = Services::getInstance().advertReporting) {
+        reporting->initialize();
+        reporting->reportApplicationStarted();
+    }
+}
+
+void startAdvertNetworks() {
+    const Settings::Adverts& ids = Settings::getInstance().adverts;
+    AdMobUtils::init(ids.bannerUnitId, ids.interstitialUnitId);
+    guarded([&] { ChartboostUtils::getInstance().initialize(ids.videoAppId, ids.videoAppSignature); });
 }
 
 }  // namespace
@@ -83,6 +105,7 @@ void Zumbrel::showTitle() {
 }
 
 void Zumbrel::initializeGame() {
+    reportStartToAdvertisers();
     trackStart();
     _title.disposeAndReset();
     registerSounds();
@@ -96,8 +119,12 @@ void Zumbrel::initializeGame() {
     Game::setStats(make<GameStats>());
     loadDisplayUpdateOnInit(0.2);
 
+    ParticleController::applyQualitySetting();
     loadDisplayUpdateOnInit(0.3);
 
+    MobileGame::initializeInternetConnectionMonitor();
+    startAdvertNetworks();
+    setUpRatingPrompt();
     loadDisplayUpdateOnInit(0.4);
 
     registerTransitions(screenManager()->transitionManager());

@@ -86,18 +86,24 @@ void Renderer::drawQuad(const Corners& corners, const Texture* texture, const Co
     // Whole repeats change nothing, and would cost a float its precision.
     const Point repeats =
         texture && texture->repeats() ? Point{std::floor(texCoords[0].x), std::floor(texCoords[0].y)} : Point{};
+    // Premultiplied colours that cover nothing are added, so glows share a batch with ordinary pictures.
+    DrawSettings settings = _state.settings;
+    settings.texture = texture ? texture->handle() : 0;
+    const bool addsByTint = settings.blendMode == BlendMode::Add && !settings.colorMatrix;
+    if (addsByTint) settings.blendMode = BlendMode::Normal;
+
     QuadBatch::Vertices vertices;
     QuadBatch::Traits traits{.opaque = !texture || texture->opaque(), .untinted = true};
     for (std::size_t i = 0; i < 4; ++i) {
         const Point uv = texture ? texture->toRoot(texCoords[i] - repeats) : Point{};
-        const Pixel tint = faded(tints[i], _state.alpha);
+        Pixel tint = faded(tints[i], _state.alpha);
+        if (addsByTint) tint.a = 0;
         vertices[i] = {static_cast<float>(projected[i].x), static_cast<float>(projected[i].y),
                        static_cast<float>(projected[i].z), static_cast<float>(uv.x),
                        static_cast<float>(uv.y),           tint};
         traits = {traits.opaque && tint.a == 255, traits.untinted && tint == white};
     }
-    _state.settings.texture = texture ? texture->handle() : 0;
-    _batch.add(vertices, _state.settings, traits);
+    _batch.add(vertices, settings, traits);
 }
 
 void Renderer::drawTexture(const Texture& texture, const Rectangle& rectangle, Pixel tint) {

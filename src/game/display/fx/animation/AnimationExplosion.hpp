@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/display/fx/animation/Animation.hpp"
+
+namespace trx {
+
+class EmptyImage;
+class ImageSequence;
+
+/// A fireball with its flash, smoke, debris and bang.
+class AnimationExplosion : public AnimationUpdate {
+public:
+    void _update() override;
+
+protected:
+    void _init(ParticleGenerator& particleGenerator, AnimationManager& animationManager) override;
+    void onDispose() override;
+
+private:
+    void puffSmoke(ParticleGenerator& particleGenerator) const;
+    void removePictures();
+
+    Ref<ImageSequence> _fireball;
+    Ref<EmptyImage> _flare;
+};
+
+}  // namespace trx
