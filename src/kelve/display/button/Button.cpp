@@ -4,16 +4,13 @@
 
 #include "kelve/display/HightlightComponent.hpp"
 #include "kelve/display/filters/ColorFilter.hpp"
+#include "kelve/events/GameEvent.hpp"
 #include "kelve/utils/Utils.hpp"
 #include "platform/audio/Sound.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/Touch.hpp"
 
 namespace trx {
-
-namespace {
-constexpr const char* gameEvent = "GAME_EVENT";
-}
 
 Button::Button(Ref<Texture> upState, Ref<Texture> downState, Ref<Texture> overState, Ref<DisplayObject> icon,
                std::string text, std::string id, Value parameters)
@@ -151,13 +148,13 @@ void Button::setUpPressEventDispatch(std::string eventType, std::string id, bool
 }
 
 void Button::setUpReleaseGameEventDispatch(std::string_view eventType, bool bubbles, const Value& moreParams) {
-    setUpReleaseEventDispatch(gameEvent, {}, bubbles, moreParams);
-    params.set("gameEventType", eventType);
+    setUpReleaseEventDispatch(GameEvent::GAME_EVENT, {}, bubbles, moreParams);
+    params.set(GameEvent::TYPE_KEY, eventType);
 }
 
 void Button::setUpPressGameEventDispatch(std::string_view eventType, bool bubbles, const Value& moreParams) {
-    setUpPressEventDispatch(gameEvent, {}, bubbles, moreParams);
-    params.set("gameEventType", eventType);
+    setUpPressEventDispatch(GameEvent::GAME_EVENT, {}, bubbles, moreParams);
+    params.set(GameEvent::TYPE_KEY, eventType);
 }
 
 }  // namespace trx

@@ -1,0 +1,54 @@
+#include "game/display/ui/currency/CurrencyButton.hpp"
+
+#include "game/display/advancedFont/GFont.hpp"
+#include "game/display/ui/Fitting.hpp"
+#include "game/display/ui/button/ButtonFactory.hpp"
+#include "kelve/assets/AAssets.hpp"
+#include "platform/core/Numbers.hpp"
+
+namespace trx {
+
+namespace {
+/// The top of the amount, alone and under a second text, and the middle of that text.
+constexpr double loneAmountY = 16;
+constexpr double lowerAmountY = 28;
+constexpr double secondTextMiddle = 17;
+constexpr double plateRim = 16;
+}  // namespace
+
+CurrencyButton::CurrencyButton(CurrencyLine::Type type, bool enabledSecondText, double secondTextFontSize,
+                               std::string_view plate)
+    : Button(AAssets::getTexture(plate)),
+      currencyLine(make<CurrencyLine>(type)),
+      secondTextField(enabledSecondText ? GFont::_getFontStyleLargeWhite(secondTextFontSize) : nullptr) {}
+
+void CurrencyButton::construct() {
+    Button::construct();
+    ButtonFactory::dress(*this);
+    releaseEventDispatchEnabled = false;
+
+    _contents->addChild(currencyLine);
+    currencyLine->_setAlignCenter(toInt32(_background->width()));
+    currencyLine->setY(secondTextField ? lowerAmountY : loneAmountY);
+    if (secondTextField) _contents->addChild(secondTextField)->_disposeWhenSetText = true;
+}
+
+void CurrencyButton::_setSecondText(std::string_view text) {
+    if (!secondTextField) return;
+    secondTextField->_setText(text);
+    shrinkToWidth(*secondTextField, _background->width() - plateRim);
+    centerAt(*secondTextField, {_background->width() / 2, secondTextMiddle});
+}
+
+void CurrencyButton::_showShareIcon(bool visible, bool onlyShareButton) {
+    if (visible && !iconShare) {
+        iconShare = _contents->addChild(imageOf("btn_share"));
+        iconShare->setPosition(half(_background->width() - iconShare->width()), -0.3 * iconShare->height());
+    }
+    if (iconShare) iconShare->setVisible(visible);
+    currencyLine->setVisible(!onlyShareButton);
+    if (secondTextField) secondTextField->setVisible(!onlyShareButton);
+    _background->setAlpha(onlyShareButton ? 0 : 1);
+}
+
+}  // namespace trx

@@ -1,0 +1,93 @@
+#include "game/display/ui/decor/AnimatedPhotoShare.hpp"
+
+#include "game/display/advancedFont/GFont.hpp"
+#include "game/display/ui/Fitting.hpp"
+#include "game/display/ui/currency/CurrencyButton.hpp"
+#include "platform/core/Numbers.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/Tween.hpp"
+
+namespace trx {
+
+namespace {
+/// The print's margins, as fractions of the photo's size: at the sides and the top, and at the bottom.
+constexpr double border = 0.03;
+constexpr double strip = 0.25;
+constexpr double stepSeconds = 0.4;
+}  // namespace
+
+AnimatedPhotoShare::AnimatedPhotoShare(std::shared_ptr<const Bitmap> photo, int rewardFromShare)
+    : shareBtn(make<CurrencyButton>(CurrencyLine::COINS, true, 18, "btn_stredni_bg2")),
+      _pixels(std::move(photo)),
+      _reward(rewardFromShare) {}
+
+void AnimatedPhotoShare::construct() {
+    Sprite::construct();
+    addShareButton();
+
+    _photo = make<Image>(Texture::fromBitmap(*_pixels, {.scale = Stage::getInstance().pixelsPerPoint()}));
+    const Point size{_photo->width(), _photo->height()};
+    _photo->setPivot(half(size.x), half(size.y));
+
+    _card = make<Quad>(toInt32(size.x * (1 + 2 * border)), toInt32(size.y * (1 + border + strip)), 0xEEEEEE);
+    _card->setPivot(half(_card->width()), half(size.y * (1 + 2 * border)));
+    addChild(_card);
+    addChild(_photo);
+}
+
+void AnimatedPhotoShare::addShareButton() {
+    shareBtn->_setText("+" + std::to_string(_reward));
+    shareBtn->buttonID = SHARE_PHOTO;
+    shareBtn->releaseEventDispatchEnabled = true;
+    shareBtn->_showShareIcon(true, _reward == 0);
+    addChild(shareBtn)->setX(half(-shareBtn->width()));
+}
+
+void AnimatedPhotoShare::animateIn(Callback<> endCallback, double endScale) {
+    _endCallback = std::move(endCallback);
+
+    // One point wide at the end scale.
+    const Rectangle edge = _photo->localBounds().inflated(1 / endScale, 1 / endScale);
+    _outline.disposeAndReset();
+    _outline = addChildAt(make<Quad>(edge.width, edge.height, 0x000000), getChildIndex(_photo));
+    _outline->setPivot(_photo->pivotX() - edge.x, _photo->pivotY() - edge.y);
+    _outline->setScale(endScale);
+
+    _card->setScale(endScale / 2);
+    _photo->setAlpha(0);
+    _outline->setVisible(false);
+    _card->setVisible(false);
+    shareBtn->setVisible(false);
+
+    tween(_photo, stepSeconds)
+        .ease(easeIn)
+        .to(Prop::Alpha, 1)
+        .to(Prop::Scale, endScale)
+        .onComplete({this, [this, endScale] { popOutPrint(endScale); }});
+}
+
+void AnimatedPhotoShare::popOutPrint(double scale) {
+    // The GPU would skip pixels of a photo shown this small, so it gets a smoothly scaled copy.
+    const auto scaled = [scale](int pixels) { return toInt32(std::ceil(pixels * scale)); };
+    _photo->setTexture(Texture::fromBitmap(_pixels->resized(scaled(_pixels->width()), scaled(_pixels->height()))));
+
+    _outline->setVisible(true);
+    _card->setVisible(true);
+    shareBtn->setVisible(true);
+    tween(shareBtn, stepSeconds).ease(easeOutBack).to(Prop::Y, scale * _card->localBounds().height * 0.7);
+    tween(_card, stepSeconds)
+        .ease(easeOutBack)
+        .to(Prop::Scale, scale)
+        .onComplete({this, &AnimatedPhotoShare::onAnimationInEnded});
+}
+
+void AnimatedPhotoShare::onAnimationInEnded() {
+    if (_reward > 0) {
+        const auto label = addChild(GFont::_getFontStyleHugeGoldCustomFilter(20, GFont::COLOR_BLACK));
+        label->_setText("New Record");
+        centerAt(*label, {0, (_photo->bounds().bottom() + _card->bounds().bottom()) / 2});
+    }
+    std::exchange(_endCallback, {})();
+}
+
+}  // namespace trx

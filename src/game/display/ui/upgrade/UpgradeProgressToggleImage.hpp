@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/display/Sprite.hpp"
+
+namespace trx {
+
+class Image;
+
+/// Upgrades come in tiers of five.
+enum class UpgradeTier { Bronze, Silver, Gold };
+inline constexpr int upgradesPerTier = 5;
+
+/// The tier of a vehicle's upgrade by its place, counted from 0.
+constexpr UpgradeTier tierOfUpgrade(int index) {
+    return index < upgradesPerTier       ? UpgradeTier::Bronze
+           : index < 2 * upgradesPerTier ? UpgradeTier::Silver
+                                         : UpgradeTier::Gold;
+}
+
+/// One pip of an upgrade bar: a socket, lit or not.
+class UpgradeProgressToggleImage : public Sprite {
+public:
+    /// Lit at first.
+    bool state() const;
+    void setState(bool lit);
+    void _setType(UpgradeTier tier);
+
+protected:
+    void construct() override;
+
+private:
+    Ref<Image> _light;
+};
+
+}  // namespace trx
