@@ -14,7 +14,7 @@ namespace {
 constexpr int rim = 1;
 /// Shelves come in multiples of this height, so that similar pictures can take each other's place.
 constexpr int shelfStep = 8;
-/// A new page can cost a frame, so this many stay even when empty: one for styled text and one for plain.
+/// A new page can cost a frame, so this many stay even when empty.
 constexpr std::size_t keptPages = 2;
 
 Bitmap withRim(const Bitmap& bitmap) {

@@ -21,8 +21,9 @@ public:
 
     /// To be settled before the first text is made.
     struct Settings {
-        /// Render pixels per point, of text fields and of number glyphs.
+        /// The render pixels per point that text fields are laid out in. They are drawn at the screen's resolution.
         double TEXT_SCALE = 1;
+        /// Without effect: number glyphs are both laid out and drawn at the screen's resolution.
         double TEXT_NUMBER_SCALE = 1;
         /// Draws every text field in the plain face.
         bool SYSTEM_FONT_REQUIRED = false;

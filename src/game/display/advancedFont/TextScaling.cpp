@@ -1,5 +1,6 @@
 #include "game/display/advancedFont/TextScaling.hpp"
 
+#include "platform/core/Singleton.hpp"
 #include "platform/display/Stage.hpp"
 
 #include <algorithm>
@@ -12,6 +13,10 @@ constexpr double referenceSize = 22;
 constexpr double referenceScale = 1.2;
 constexpr double shadowDistance = 3;  // points
 constexpr double finestScale = 3;     // a number atlas still fits at this
+
+struct Resolution {
+    double pixelsPerPoint = std::min(Stage::getInstance().pixelsPerPoint(), finestScale);
+};
 
 }  // namespace
 
@@ -28,8 +33,8 @@ TextFilters filtersInRenderPixels(TextFilters filters, double fontPixels, double
     return filters;
 }
 
-double textPixelsPerPoint(double renderScale) {
-    return std::max(renderScale, std::min(Stage::getInstance().pixelsPerPoint(), finestScale));
+double textPixelsPerPoint() {
+    return singleton<Resolution>().pixelsPerPoint;
 }
 
 }  // namespace trx

@@ -8,7 +8,8 @@ namespace trx {
 /// every screen, and grows with the font, though more slowly: small print stays legible and titles look solid.
 TextFilters filtersInRenderPixels(TextFilters filters, double fontPixels, double renderScale);
 
-/// The pixels per point that text is really drawn at: the render scale, or more on a screen that is finer than that.
-double textPixelsPerPoint(double renderScale);
+/// The pixels per point that text is really drawn at, whatever scale it is laid out at: the screen's own, as it was at
+/// the first text. Resampling to the screen would soften every edge.
+double textPixelsPerPoint();
 
 }  // namespace trx

@@ -1,6 +1,5 @@
 #include "game/display/advancedFont/numberField/MNumberFieldManager.hpp"
 
-#include "game/display/advancedFont/GFont.hpp"
 #include "game/display/advancedFont/TextScaling.hpp"
 #include "game/display/advancedFont/packer/Atlas.hpp"
 #include "game/display/numbers/AnimatedNumberDisplay.hpp"
@@ -16,7 +15,7 @@ namespace trx {
 namespace {
 
 constexpr std::string_view characters = "0123456789,.%:-/+KMmk ";
-constexpr int largestSide = 512;
+constexpr int largestSide = 1024;  // room for a fine screen
 
 }  // namespace
 
@@ -56,7 +55,7 @@ TextureAtlas* MNumberFieldManager::atlasFor(const std::string& fontName, int siz
     const std::string name = getAtlasName(fontName, size, color);
     if (TextureAtlas* atlas = getAtlas(name)) return atlas;
 
-    const double scale = textPixelsPerPoint(GFont::settings().TEXT_NUMBER_SCALE);
+    const double scale = textPixelsPerPoint();
     RectanglePacker packer(1, 1, largestSide, largestSide);
     const Ref<TextureAtlas> atlas = Atlas::createFromFontWithPacker(
         scale, {.font = fontName, .size = size * scale, .color = color}, characters,

@@ -193,7 +193,7 @@ RenderedText MTextField::renderText() const {
     RenderedText rendered{.boxWidth = wraps ? _pixelWidth : toInt32(layout.width() + 2 * margin),
                           .boxHeight = toInt32(layout.height() + 2 * margin)};
 
-    const double pixelsPerPoint = textPixelsPerPoint(_renderScale);
+    const double pixelsPerPoint = textPixelsPerPoint();
     const double zoom = pixelsPerPoint / _renderScale;
     const Point corner{_leftOffset + (wraps ? wrappedLeft(_format.align) : margin), 1.0 * _topOffset + margin};
     TextPicture picture =
