@@ -3,6 +3,7 @@
 #include "harness/support/TemporaryFolder.hpp"
 #include "platform/core/ErrorEdge.hpp"
 #include "platform/core/Errors.hpp"
+#include "platform/core/Value.hpp"
 #include "platform/runtime/Input.hpp"
 #include "platform/runtime/Runtime.hpp"
 
@@ -11,7 +12,9 @@
 
 namespace trx {
 
-class Value;
+class Button;
+class ExternalWindow;
+class Screen;
 
 /// The game did something that a run must not pass over: an uncaught error, or not reaching a state in time.
 class HarnessFailure : public Error {
@@ -63,6 +66,27 @@ public:
     void drag(Point from, Point to, int frames = 12);
     void pressKey(Key key);
     void type(std::string_view text);
+
+    // Screens, windows and buttons. A window goes by the name of its class.
+
+    /// Waits for the title screen.
+    void boot();
+    /// Waits until that screen is in place, after any transition.
+    void untilScreen(std::string_view id);
+    /// Waits until that window is on top and at rest; the empty name waits until none is open.
+    void untilWindow(std::string_view name);
+    /// The active screen and the topmost window; null, and the empty name, for none.
+    Screen* screen() const;
+    std::string screenName() const;
+    ExternalWindow* window() const;
+    std::string windowName() const;
+
+    /// The topmost button that a finger can reach and whose id, game event or name is `id`; else null.
+    Button* findButton(std::string_view id) const;
+    /// Waits a few seconds at most for such a button, and taps it.
+    void press(std::string_view id);
+    /// Raises a bubbling game event at the topmost window, else the scene, else the screen; then runs one frame.
+    void event(std::string_view id, const Value& params = Value::map());
 
     /// While the focus is lost, waiting runs no frames.
     void loseFocus();

@@ -1,6 +1,7 @@
 #include "pilot/Script.hpp"
 
 #include "pilot/Arguments.hpp"
+#include "pilot/State.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/storage/ValueJson.hpp"
 
@@ -66,6 +67,39 @@ void shot(Harness& game, Arguments& words) {
     game.screenshot().savePng(words.word("FILE"));
 }
 
+void press(Harness& game, Arguments& words) {
+    game.press(words.word("BUTTON_ID"));
+}
+
+/// JSON where it is that, such as 3 or true; else the text itself.
+Value eventParameter(const std::string& text) {
+    return parseJson(text).value_or(Value(text));
+}
+
+void event(Harness& game, Arguments& words) {
+    const std::string id = words.word("ID");
+    Value params = Value::map();
+    while (!words.empty()) {
+        const std::string pair = words.word("KEY=VALUE");
+        const std::size_t equals = pair.find('=');
+        if (equals == pair.npos) throw ArgumentError(fmt::format("\"{}\" is not KEY=VALUE", pair));
+        params.set(pair.substr(0, equals), eventParameter(pair.substr(equals + 1)));
+    }
+    game.event(id, params);
+}
+
+void until(Harness& game, Arguments& words) {
+    const std::string kind = words.word("screen or window");
+    const std::string name = words.word("NAME");
+    if (kind != "screen" && kind != "window")
+        throw ArgumentError(fmt::format("\"{}\" is neither screen nor window", kind));
+    kind == "screen" ? game.untilScreen(name) : game.untilWindow(name == "none" ? "" : name);
+}
+
+void state(Harness& game, Arguments&) {
+    fmt::print("{}\n", toJson(stateOf(game)));
+}
+
 struct ScriptCommand {
     std::string_view name;
     void (*play)(Harness&, Arguments&);
@@ -74,7 +108,8 @@ struct ScriptCommand {
 };
 
 constexpr ScriptCommand scriptCommands[] = {
-    {"wait", wait}, {"tap", tap}, {"drag", drag}, {"key", key}, {"store", store, 3}, {"shot", shot, 1},
+    {"wait", wait},    {"tap", tap},     {"drag", drag},   {"key", key},     {"store", store, 3},
+    {"shot", shot, 1}, {"press", press}, {"event", event}, {"until", until}, {"state", state},
 };
 
 std::string_view cutWord(std::string_view& text) {

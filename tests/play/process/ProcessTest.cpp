@@ -84,5 +84,15 @@ TEST_F(ProcessTest, PilotPlaysAScriptAndSavesAPicture) {
     EXPECT_THAT(StoreDatabase(folder / "data/progress.db").readAll()["notes"], HasSubstr(R"([1,"a  b"])"));
 }
 
+TEST_F(ProcessTest, PilotWaitsForAScreenAndReportsTheState) {
+    folder.write(
+        "script",
+        "store _Crc _cs 77\nuntil screen scr_menu\nevent unheard a=1 b=two\nuntil window none\nstate\npress absent\n");
+    const Outcome outcome = shell("pilot run script --window 320x200");
+    EXPECT_THAT(outcome.output, HasSubstr(R"({"screen":"scr_menu","window":null,"coins":77,)"));
+    EXPECT_THAT(outcome.errors, IsOneLineAbout("absent"));
+    EXPECT_EQ(outcome.exitCode, 1);
+}
+
 }  // namespace
 }  // namespace trx

@@ -1,0 +1,112 @@
+#include "Shell.hpp"
+#include "kelve/screen/WindowHolder.hpp"
+
+namespace trx {
+namespace {
+
+using WindowTest = ShellTest;
+using enum ExternalWindowAnimations;
+
+TEST_F(WindowTest, QueuedWindowsOpenInTurnAndPlayResumesAfterTheLast) {
+    enter("host");
+    for (GameEventOwner* opener : std::initializer_list<GameEventOwner*>{&host(), &scene()}) {
+        const Weak<Dialog> dialogs[] = {openDialog(*opener), openDialog(*opener), openDialog(*opener)};
+        for (const auto& dialog : dialogs) {
+            EXPECT_EQ(game.window(), dialog.get());
+            EXPECT_FALSE(engine().playing());
+            game.press(&dialog == dialogs ? "instant" : GameEvent::CLOSE_WINDOW);
+            game.waitUntil("the window to close", [&] { return !dialog; });
+        }
+        EXPECT_TRUE(engine().playing());
+    }
+}
+
+TEST_F(WindowTest, AVetoKeepsTheScreenAndTheSceneStopped) {
+    enter("host");
+    const auto dialog = openDialog(scene());
+    dialog->refuses = true;
+    game.press("ch_scr");
+    EXPECT_EQ(game.screenName(), "host");
+    EXPECT_FALSE(screens().changing() || engine().playing());
+
+    dialog->refuses = false;
+    const auto nested = openDialog(*dialog);
+    const auto waiting = openDialog(*dialog);
+    game.event("ch_scr", Value::map({{"screen", "page"}}));
+    game.untilScreen("page");
+    EXPECT_FALSE(dialog || nested || waiting || game.window());
+}
+
+TEST_F(WindowTest, TheBarrierAndTheBackKeyCloseOnlyAWindowAtRest) {
+    enter("page");
+    const auto dialog = openDialog(*game.screen());
+    game.tap({5, 5});
+    EXPECT_FALSE(dialog->closing());
+    game.untilWindow("Dialog");
+    EXPECT_FALSE(screens().onMobileKeyPressed({Key::DeviceBack}));
+    dialog->preventWindowClosing = true;
+    game.tap({5, 5});
+    EXPECT_FALSE(dialog->closing());
+    dialog->preventWindowClosing = false;
+    game.tap({5, 5});
+    game.untilWindow("");
+
+    const auto top = openDialog(screens().topLayer());
+    top->setCloseOnBackKeyPress(true);
+    game.untilWindow("Dialog");
+    screens().onMobileKeyPressed({Key::DeviceBack});
+    EXPECT_TRUE(top->closing());
+    screens().topLayer().closeExternalWindow();  // in the middle of its animation
+    game.wait(30);
+    EXPECT_TRUE(screens().onMobileKeyPressed({Key::DeviceBack}));
+}
+
+TEST_F(WindowTest, OnlyBubblingEventsClimbToTheEngine) {
+    enter("host");
+    std::vector<std::string> arrived;
+    screens().onGameEvent_Sig.add(this, [&](std::string_view id, bool, const Value&) { arrived.emplace_back(id); });
+    const auto dialog = openDialog(scene());
+    dialog->processGameEvent("local", false);
+    dialog->processGameEvent("far");
+    dialog->processGameEvent(GameEvent::PAUSE_GAME);
+    EXPECT_THAT(arrived, testing::ElementsAre("far", "PAUSE"));
+    EXPECT_TRUE(engine().playing());
+}
+
+TEST_F(WindowTest, EveryAnimationMovesAndEndsOnThePlainPicture) {
+    enter("page");
+    const auto open = [&](ExternalWindowAnimations in) {
+        const auto dialog = make<Dialog>();
+        dialog->animationIn = in;
+        game.screen()->openExternalWindow(dialog);
+    };
+    const auto expectMoving = [&](int frames, const Snapshot& closed, const Snapshot& opened) {
+        game.wait(frames);
+        const Snapshot now = game.screenshot();
+        EXPECT_FALSE(now.pixels == closed.pixels || now.pixels == opened.pixels);
+    };
+    const Snapshot closed = game.screenshot();
+    open(NONE);
+    const Snapshot opened = game.screenshot();
+    game.screen()->closeExternalWindow();
+
+    for (const auto& [in, out] : {std::pair{IN_SLIDE_AND_ROTATE, OUT_FADE_AND_ROTATE_3D},
+                                  {IN_SLIDE_AND_FADE, OUT_JUMP_FADE_AND_ROTATE_3D},
+                                  {IN_FADE_AND_ROTATE_3D, OUT_JUMP_FADE_AND_ROTATE_3D},
+                                  {IN_ROTATE_AROUND_Y_3D, OUT_FADE_AND_ROTATE_3D}}) {
+        SCOPED_TRACE(static_cast<int>(in));
+        open(in);
+        expectMoving(9, closed, opened);
+        game.untilWindow("Dialog");
+        game.wait(4);  // the barrier started later
+        EXPECT_TRUE(game.screenshot().pixels == opened.pixels);
+        game.window()->animationOut = out;
+        game.window()->requestClose();
+        expectMoving(11, closed, opened);
+        game.untilWindow("");
+        EXPECT_TRUE(game.screenshot().pixels == closed.pixels);
+    }
+}
+
+}  // namespace
+}  // namespace trx

@@ -1,0 +1,22 @@
+#include "pilot/State.hpp"
+
+#include "game/gameData/Currency.hpp"
+#include "game/gameData/UserData.hpp"
+#include "harness/Harness.hpp"
+#include "kelve/Game.hpp"
+
+namespace trx {
+
+Value stateOf(const Harness& game) {
+    const auto nameOrNone = [](const std::string& name) { return name.empty() ? Value() : Value(name); };
+    const bool hasUser = Game::userData() != nullptr;
+    return Value::map({
+        {"screen", nameOrNone(game.screenName())},
+        {"window", nameOrNone(game.windowName())},
+        {"coins", hasUser ? Value(Currency::getInstance().coins()) : Value()},
+        {"gems", hasUser ? Value(Currency::getInstance().diamonds()) : Value()},
+        {"games", hasUser ? Value(UserData::current().gamesPlayed()) : Value()},
+    });
+}
+
+}  // namespace trx
