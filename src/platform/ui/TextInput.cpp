@@ -185,7 +185,7 @@ void TextInput::drawBackground(Renderer& renderer) {
 
     const Rectangle line = frame().inflated(-textInset, -size().y / 5);
     if (_editing->allSelected && !_text.empty()) {
-        Skin{.top = theme.selectionColor}.draw(renderer, {line.x, line.y, _caretX - line.x, line.height});
+        Skin{.top = theme.accentColor}.draw(renderer, {line.x, line.y, _caretX - line.x, line.height});
     } else if (std::fmod(_editing->secondsSinceChange, 2 * blinkSeconds) < blinkSeconds) {
         Skin{.top = theme.darkTextColor}.draw(renderer, {_caretX, line.y, 1, line.height});
     }

@@ -17,7 +17,7 @@ struct Theme {
     /// On the accent, and in a text input.
     Color darkTextColor = 0x16181B;
     Color promptColor = 0x62666C;
-    Color selectionColor = 0xFFC455;
+    Color accentColor = 0xFFC455;
 
     double controlHeight = 22;
     double rowHeight = 26;

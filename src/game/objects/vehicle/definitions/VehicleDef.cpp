@@ -164,6 +164,12 @@ std::shared_ptr<VehiclePartDefinition> VehicleDef::removePartDefWFromID(std::str
     return removed;
 }
 
+void VehicleDef::removePartDef(const VehiclePartDefinition& part) {
+    forEachList(*this, [&](const char*, const auto& list) {
+        std::erase_if(*list, [&](const auto& record) { return record.get() == &part; });
+    });
+}
+
 std::vector<std::string> VehicleDef::getIDs() const {
     std::vector<std::string> ids;
     for (const auto& body : *_bodies) ids.push_back(body->objectID);

@@ -73,6 +73,8 @@ public:
     std::shared_ptr<VehiclePartDefinition> getPartDefWFromID(std::string_view id) const;
     /// Takes the first record of that id out of the lists and returns it, or null.
     std::shared_ptr<VehiclePartDefinition> removePartDefWFromID(std::string_view id);
+    /// Takes that very record out of the lists, whichever others share its id.
+    void removePartDef(const VehiclePartDefinition& part);
     /// Of the bodies, then of the wheels, without the empty ones.
     std::vector<std::string> getIDs() const;
 
