@@ -139,6 +139,23 @@ TEST_F(Terrain, DrivingBackFindsTheSameGroundWithoutWhatWasTaken) {
     EXPECT_TRUE(scene->getObjectByName("TOMBSTONE"));
 }
 
+TEST_F(Terrain, ATakenCanSendsTheLocatorOnToTheNext) {
+    open("lvl_06");
+    double fuel = 0;
+    terrain->onCollectiblePicked_Sig.add(this,
+                                         [&](const SectionObjectDefinition& taken) { fuel += taken.extraNumber; });
+    EXPECT_EQ(terrain->getNextGassPositionX(550), 12900 - 550);
+    travel(550, 12800);  // so the can is a pick-up that has been a coin
+
+    const auto can = std::ranges::find(space->bodies(), 12900.0, [](const auto& body) { return body->position().x; });
+    ASSERT_NE(can, space->bodies().end());
+    const Rectangle box = (*can)->bounds();
+    addWheel({box.x + 2, box.y + 2}, 1);  // a corner, which a coin's circle would not reach
+    travel(12800, 12850);
+    EXPECT_EQ(fuel, 50);
+    EXPECT_EQ(terrain->getNextGassPositionX(12850), 22000 - 12850);
+}
+
 TEST_F(Terrain, ItsEndsStayOutOfViewAtAnySpeedAndAfterAJump) {
     open("lvl_03");
     const auto check = [&](double x) {

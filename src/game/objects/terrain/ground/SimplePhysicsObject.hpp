@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Geometry.hpp"
+#include "platform/core/Numbers.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/physics/Body.hpp"
 
@@ -23,6 +24,16 @@ public:
 
     physics::Body& body() const { return *_body; }
     TerrainTileImage& image() const { return *_image; }
+
+    /// The body's place, set in whole units, and its turn in degrees.
+    double x() const { return _body->position().x; }
+    double y() const { return _body->position().y; }
+    void setX(double x) { _body->setPosition({std::trunc(x), y()}); }
+    void setY(double y) { _body->setPosition({x(), std::trunc(y)}); }
+    double rotation() const { return _body->rotation() * (180 / pi); }
+    void setRotation(double degrees) { _body->setRotation(degrees * (pi / 180)); }
+    Point velocity() const { return _body->velocity(); }
+    void setVelocity(Point velocity) { _body->setVelocity(velocity); }
 
     /// Makes the body the ground from the line between two points down to `bottom`.
     void shapeBody(Point left, Point right, double bottom, const physics::Material& material);
