@@ -51,6 +51,8 @@ public:
     int soundControlState() const { return _savedData.integer(SOUND_STATE); }
     /// An unknown state leaves the sound as it is.
     void setSoundControlState(int state);
+    /// Silences everything for the time being, without touching the saved state.
+    void setSoundSuspended(bool suspended) { applySoundState(suspended ? ALL_SOUND_OFF : soundControlState()); }
     std::string graphicSettings() const { return _savedData.text(GRAPHICS_PRESET); }
     void setGraphicSettings(const std::string& preset);
     std::string getLocale() const { return _savedData.text(LOCALE_PRESET); }

@@ -27,7 +27,7 @@ struct HarnessOptions {
     /// Always run headless. With no data folder a temporary one is used, never the player's.
     LaunchOptions launch;
     std::uint64_t seed = 1;
-    /// Off, only pictures are drawn, which is many times quicker; whatever counts drawn frames then stands still.
+    /// Off, frames are batched but reach the GPU only for pictures, which is many times quicker.
     bool drawEveryFrame = false;
 };
 

@@ -27,6 +27,11 @@ Currency::Currency(std::string saveName) : _store(std::move(saveName)) {
     singleton<NewestCurrency>().instance = this;
 }
 
+void Currency::earn(std::string_view code, int amount) {
+    if (code == COINS) setCoins(toInt32(static_cast<double>(coins()) + amount));
+    if (code == DIAMONDS) setDiamonds(toInt32(static_cast<double>(diamonds()) + amount));
+}
+
 void Currency::change(const char* key, int value, bool save, const Signal<int, int>& changed) {
     const int delta = toInt32(static_cast<double>(value) - _store.integer(key));
     _store.set(key, value);

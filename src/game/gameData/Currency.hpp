@@ -29,6 +29,9 @@ public:
     void setCoinsNoSave(int value) { change(COINS, value, false, onCoinsChanged_Sig); }
     void setDiamondsNoSave(int value) { change(DIAMONDS, value, false, onDiamondChanged_Sig); }
 
+    /// Adds to the balance of that code and saves it. An unknown code earns nothing.
+    void earn(std::string_view code, int amount);
+
     void flushData() { _store.flushData(); }
     /// Back to a new player's balances, without a signal.
     void clearData() { _store.clearData(); }

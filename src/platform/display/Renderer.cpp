@@ -7,6 +7,7 @@
 #include "platform/display/RenderTexture.hpp"
 #include "platform/display/ShaderProgram.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/runtime/FrameLoop.hpp"
 
 #include <GLES3/gl3.h>
 
@@ -185,7 +186,7 @@ void Renderer::finish() {
 void Renderer::setTarget(const Target& target) {
     flush();
     _target = target;
-    _batch.setMuted(target.isWindow && !_drawsWindow);
+    _batch.setMuted(target.isWindow && !FrameLoop::getInstance().frameIsShown());
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     if (target.viewport.empty()) {  // the outermost pass is over
         _colorMatricesUsed = 0;

@@ -104,11 +104,7 @@ public:
     void flush() { _batch.flush(); }
     /// Waits until the GPU has drawn everything. For measuring.
     void finish();
-    /// While off, frames for the window are walked and batched as usual but never reach the GPU: for tests that need
-    /// no picture, and for measuring. Textures are still drawn into.
-    void setDrawsWindow(bool draws) { _drawsWindow = draws; }
-    bool drawsWindow() const { return _drawsWindow; }
-    /// Since the renderer was made.
+    /// Since the renderer was made. Those of a frame that is not shown count too, though they never reach the GPU.
     long drawCalls() const { return _batch.drawCalls(); }
 
 private:
@@ -124,7 +120,6 @@ private:
     QuadBatch _batch;
     std::deque<ColorMatrix> _colorMatrices;  // those of the outermost pass so far; settings point into it
     std::size_t _colorMatricesUsed = 0;
-    bool _drawsWindow = true;
 };
 
 }  // namespace trx

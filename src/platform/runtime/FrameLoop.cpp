@@ -10,11 +10,11 @@ FrameLoop& FrameLoop::getInstance() {
     return singleton<FrameLoop>();
 }
 
-void FrameLoop::runFrame(double seconds, bool draw) {
+void FrameLoop::runFrame(double seconds, bool shown) {
     ++_frameCount;
-    for (std::size_t index = 0; index < _phases.size(); ++index) {
-        if (const auto phase = static_cast<Phase>(index); draw || phase != Phase::Draw) runPhase(phase, seconds);
-    }
+    _shown = shown;
+    for (std::size_t index = 0; index < _phases.size(); ++index) runPhase(static_cast<Phase>(index), seconds);
+    _shown = true;
     freeUnreferencedObjects();
 }
 

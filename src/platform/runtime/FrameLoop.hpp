@@ -23,8 +23,9 @@ public:
     Signal<double>& on(Phase phase) { return _phases[static_cast<std::size_t>(phase)]; }
 
     /// Runs every phase, each behind the error edge, then frees the objects that the frame let go of.
-    /// Tests and tools save time by leaving out the drawing.
-    void runFrame(double seconds, bool draw = true);
+    void runFrame(double seconds, bool shown = true);
+    /// False in a frame that nobody will see. It runs like any other, drawing included, but spares the GPU.
+    bool frameIsShown() const { return _shown; }
     void runPhase(Phase phase, double seconds);
 
     /// Frames a second that the runtime holds.
@@ -36,6 +37,7 @@ private:
     std::array<Signal<double>, 6> _phases;
     double _frameRate = 60;
     long _frameCount = 0;
+    bool _shown = true;
 };
 
 }  // namespace trx

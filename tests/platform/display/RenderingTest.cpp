@@ -171,9 +171,8 @@ TEST_F(Rendering, TwoThousandMovingImagesOfOneAtlasAreOneDrawCallAndAllocateNoth
     step();
     EXPECT_EQ(renderer.drawCalls() - before, 1);
 
-    renderer.setDrawsWindow(false);  // the graphics driver's own allocations are not ours to count
     const AllocationCounter allocations;
-    FrameLoop::getInstance().runFrame(0.016);
+    FrameLoop::getInstance().runFrame(0.016, false);  // the graphics driver's allocations are not ours to count
     EXPECT_EQ(allocations.count(), 0);
     EXPECT_EQ(renderer.drawCalls() - before, 2);
     make<Sprite>();

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/window/ABasicExternalWindow.hpp"
+
+#include <vector>
+
+namespace trx {
+
+class MTextField;
+
+/// The layout of a social login dialog: a message over a grid of up to four buttons. It knows no network.
+class FacebookLoginWindow : public ABasicExternalWindow {
+public:
+    static constexpr const char* FACEBOOK_WINDOW = "FACEBOOK_WND";
+
+    explicit FacebookLoginWindow(bool closeAfterLogin, Value params = {});
+
+protected:
+    void initialize() override;
+
+    /// Lays the window out for a state of the session.
+    virtual void updateGraphics(int state);
+    virtual void onActionBtnClicked() {}
+    virtual void onInviteBtnClicked() {}
+    virtual void onKelvgamesBtnClicked() {}
+    virtual void onTRXBtnClicked() {}
+
+    void setActionCaption(const std::string& caption);
+    /// Shows these buttons and no others, in rows, and fits and centres the window.
+    void showOnlyButtons(const std::vector<Button*>& buttons, int gridWidth = 2);
+
+    const bool closeAfterLogin;
+    Ref<MTextField> notification;
+    /// Logs in or out.
+    Ref<Button> actionBtn;
+    Ref<Button> inviteBtn;
+    Ref<Button> likeKelvgamesBtn;
+    Ref<Button> likeTRXBtn;
+
+private:
+    Ref<Button> addButton(const char* buttonName, const std::string& caption, void (FacebookLoginWindow::*handler)());
+};
+
+}  // namespace trx

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/services/SocialNetwork.hpp"
+
+namespace trx {
+
+class ExternalWindow;
+
+/// What a player has unlocked, as the game's one story tells it.
+struct UnlockStory {
+    static constexpr const char* VEHICLE = "vehicle";
+    static constexpr const char* DRIVER = "driver";
+
+    std::string objectType;
+    std::string objectID;
+    std::string shareTitle;
+    std::string shareDescription;
+};
+
+/// Posting from a window: logging in if need be, the busy notice, the result's message and the analytics event. All of
+/// them open as windows over the host, which holds the flow as a member.
+class ShareFlow {
+public:
+    explicit ShareFlow(ExternalWindow& host) : _host(host) {}
+
+    void sharePhoto(std::shared_ptr<const Bitmap> photo);
+    /// The analytics action is `source`, a blank and the story's object type.
+    void shareStory(const UnlockStory& story, const std::string& source);
+
+    /// Just before the network is asked.
+    Signal<> willPost;
+    /// Whether the post went through; sent before its message shows.
+    Signal<bool> finished;
+    /// The player has dismissed the message that ends the flow, whatever it said.
+    Signal<> dismissed;
+
+private:
+    struct Post {
+        /// False if the network refuses the request.
+        std::function<bool(SocialNetwork::Reply)> send;
+        std::string analyticsAction;
+        const char* successKey = nullptr;
+    };
+
+    void start(Post post);
+    void send();
+    void onReport(const SocialReport& report);
+    void finish(bool posted, const std::string& analyticsLabel);
+    void tell(const char* key);
+
+    ExternalWindow& _host;
+    Post _post;
+    bool _waiting = false;
+};
+
+}  // namespace trx

@@ -1,0 +1,102 @@
+#include "game/window/PhotoShareWindow.hpp"
+
+#include "game/display/ui/button/ButtonFactory.hpp"
+#include "kelve/Game.hpp"
+#include "kelve/utils/FrameDelayedTween.hpp"
+#include "platform/core/Errors.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Stage.hpp"
+
+namespace trx {
+
+namespace {
+constexpr double photoWindowScale = 0.3;
+// The dark edge around the shown photo, in points.
+constexpr double photoBorderSizeInPx = 2;
+constexpr double photoBorderOffsetTopLeft = -0.25;
+// The paper around it, as shares of its size.
+constexpr double photoBkgBorderScale = 0.03;
+constexpr double photoBkgBottomScale = 0.25;
+// The card's rise, as a share of the stage's height.
+constexpr double photoHolderOffsetY = -0.15;
+constexpr double buttonMargin = 30;
+}  // namespace
+
+PhotoShareWindow::PhotoShareWindow(std::shared_ptr<const Bitmap> photo, Value params)
+    : ExternalWindow(std::move(params)), _photo(std::move(photo)) {
+    if (!_photo) throw ArgumentError("[PhotoShareWindow] there is no photo");
+    animationIn = ExternalWindowAnimations::CUSTOM;
+    animationOut = ExternalWindowAnimations::OUT_FADE_AND_ROTATE_3D;
+    setCloseOnBackKeyPress(true);
+    setBarrierAlpha(0.85);
+}
+
+void PhotoShareWindow::initialize() {
+    setCloseOnBarrierClick(false);
+    buildCard();
+    buildButtons();
+    _flash = graphics->addChild(make<Quad>(stage()->stageWidth(), stage()->stageHeight()));
+    _flash->alignPivot();
+    graphics->setPosition(half(stage()->stageWidth()), half(stage()->stageHeight()));
+}
+
+void PhotoShareWindow::buildCard() {
+    const Ref<Texture> texture =
+        Texture::fromBitmap(*_photo, {.scale = stage()->pixelsPerPoint(), .name = "the photo"});
+    const Point shown = Point{texture->width(), texture->height()} * photoWindowScale;
+    _photoHolder = graphics->addChild(make<Sprite>());
+
+    _paper = _photoHolder->addChild(make<Quad>(toInt32(shown.x * (1 + 2 * photoBkgBorderScale)),
+                                               toInt32(shown.y * (1 + photoBkgBorderScale + photoBkgBottomScale)),
+                                               0xEEEEEE));
+    _paper->setPivot(half(_paper->width()), half(shown.y * (1 + 2 * photoBkgBorderScale)));
+
+    const auto edge =
+        _photoHolder->addChild(make<Quad>(shown.x + photoBorderSizeInPx, shown.y + photoBorderSizeInPx, 0x000000));
+    edge->alignPivot();
+    edge->setPosition(photoBorderOffsetTopLeft, photoBorderOffsetTopLeft);
+
+    _photoImage = _photoHolder->addChild(make<Image>(texture));
+    _photoImage->alignPivot();
+}
+
+void PhotoShareWindow::buildButtons() {
+    _btnHolder = graphics->addChild(make<Sprite3D>());
+    const auto share = _btnHolder->addChild(ButtonFactory::withCaption(ButtonFactory::MEDIUM, Game::text("BTN_SHARE")));
+    share->setReleaseCallback({this, [this] { _sharing.sharePhoto(_photo); }});
+    const auto cancel =
+        _btnHolder->addChild(ButtonFactory::withCaption(ButtonFactory::MEDIUM, Game::text("BTN_CANCEL")));
+    cancel->setReleaseCallback({this, &PhotoShareWindow::requestClose});
+    share->name = "share";
+    cancel->name = "cancel";
+    share->setX(-share->width() - buttonMargin);
+    cancel->setX(buttonMargin);
+    _btnHolder->setPivotY(half(share->height()));
+    _btnHolder->setY(half(stage()->stageHeight()) - _btnHolder->pivotY() - buttonMargin);
+}
+
+void PhotoShareWindow::animateIn() {
+    for (DisplayObject* hidden : std::initializer_list<DisplayObject*>{barrier, _photoHolder, _flash, _btnHolder})
+        hidden->setAlpha(0);
+    _paper->setScale(0.7);
+    _btnHolder->setRotationX(pi / 2);
+
+    frameDelayedTween(barrier, 0.4).to(Prop::Alpha, barrierAlpha());
+    frameDelayedTween(_flash, 0.15).to(Prop::Alpha, 1).onComplete({this, &PhotoShareWindow::develop});
+}
+
+void PhotoShareWindow::develop() {
+    _photoHolder->setAlpha(1);
+    tween(_flash, 0.6).to(Prop::Alpha, 0).onComplete({this, &PhotoShareWindow::onAnimationInEnded});
+    tween(_photoImage, 0.4).ease(easeIn).to(Prop::Scale, photoWindowScale);
+    tween(_photoHolder, 0.4).to(Prop::Y, photoHolderOffsetY * stage()->stageHeight());
+    tween(_paper, 0.4).delay(0.4).ease(easeOutBack).to(Prop::Scale, 1);
+    tween(_btnHolder, 0.4).delay(0.4).ease(easeOutBack).to(Prop::Alpha, 1).to(Prop::RotationX, 0);
+}
+
+void PhotoShareWindow::onAnimationInEnded() {
+    _flash->dispose();  // it must not count in the content's size when the window turns away
+    ExternalWindow::onAnimationInEnded();
+}
+
+}  // namespace trx

@@ -1,0 +1,220 @@
+#include "game/display/ui/Fitting.hpp"
+#include "game/gameData/Currency.hpp"
+#include "game/gameData/UserData.hpp"
+#include "game/mobile/ChartboostRewardWindow.hpp"
+#include "game/mobile/Rating.hpp"
+#include "game/mobile/facebook/social/SocialFacebookLoginWindow.hpp"
+#include "game/mobile/facebook/social/SocialOpenGraphWindow.hpp"
+#include "game/mobile/facebook/social/SocialUnlockWindow.hpp"
+#include "game/mobile/shop/ShopUtils.hpp"
+#include "game/window/PhotoShareWindow.hpp"
+#include "kelve/KelvEngine.hpp"
+#include "kelve/screen/Screen.hpp"
+#include "kelve/utils/analytics/Tracker.hpp"
+#include "platform/audio/SoundManager.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/runtime/AppFolder.hpp"
+#include "platform/runtime/Settings.hpp"
+#include "platform/services/Analytics.hpp"
+#include "platform/services/demo/DemoCard.hpp"
+#include "platform/services/demo/DemoScript.hpp"
+#include "platform/storage/Stores.hpp"
+#include "support/GameFixture.hpp"
+
+#include <gmock/gmock.h>
+
+namespace trx {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+Ref<SocialOpenGraphWindow> storyWindow() {
+    return make<SocialOpenGraphWindow>("vehicle", "BUGGY", "Buggy", "I have a new vehicle");
+}
+
+class DemoServices : public GameFixture {
+protected:
+    DemoServices() : GameFixture({.launch = {.services = ServiceMode::Demo}}) {}
+
+    void SetUp() override { boot(); }
+
+    void boot() {
+        game.boot();
+        Tracker::getInstance()->sent.add(this, [this](const AnalyticsEvent& event) {
+            events.push_back(event.category + "/" + event.action + "/" + event.label.value_or(""));
+        });
+        game.wait(30);  // the adverts load
+    }
+
+    void open(const Ref<ExternalWindow>& window) { game.screen()->openExternalWindow(window); }
+
+    /// Answers the demo service's card.
+    void choose(std::string_view label) {
+        game.waitUntil("a demo card", [] { return DemoCard::top() != nullptr; });
+        game.tap(DemoCard::top()->placeOf(label));
+        game.wait(2);
+    }
+
+    void logIn() {
+        game.untilWindow("SocialFacebookLoginWindow");
+        game.press("action");
+        choose("Log in");
+    }
+
+    void dismissMessage() {
+        game.untilWindow("NotificationWindow");
+        game.press("close_WND");
+    }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(DemoServices, AStoryLogsInFirstAndEveryOutcomeEndsInAMessage) {
+    const struct {
+        const char* choice;  // none: the network refuses to show its dialog
+        bool fails;
+        const char* label;
+    } outcomes[] = {{"Post", false, "posted"},
+                    {"Cancel", false, "canceled"},
+                    {"Post", true, "failed the demo network is set to fail"},
+                    {nullptr, false, "failed refused"}};
+
+    DemoScript::getInstance().latencyMilliseconds = 4000;
+    for (const auto& [choice, fails, label] : outcomes) {
+        DemoScript::getInstance().socialFails = fails;
+        DemoScript::getInstance().sessionExpired = !choice;
+        const auto window = storyWindow();
+        open(window);
+        if (events.empty()) logIn();
+        if (choice) choose(choice);
+        dismissMessage();
+        game.untilWindow("");
+        EXPECT_EQ(events.back(), std::string("fbShared/share unlocked vehicle/") + label);
+        EXPECT_EQ(window->shareCompleted, std::string(label) == "posted");
+    }
+    EXPECT_EQ(events.size(), 4U);
+    EXPECT_THAT(readFile(game.dataFolder() + "/demo-posts/post-1.txt"), StartsWith("Buggy\nI have a new vehicle"));
+}
+
+TEST_F(DemoServices, APhotoIsPostedAndAnUnlockWindowOutlastsALoginThatIsLeft) {
+    open(make<SocialUnlockWindow>(imageOf("head_max"), "driver", "dm", "Driver", "Max", "I have a new driver"));
+    game.press("share");
+    game.untilWindow("SocialFacebookLoginWindow");
+    game.event("close_WND");
+    dismissMessage();
+    game.untilWindow("SocialUnlockWindow");
+    game.press("close");
+    game.untilWindow("");
+
+    open(make<PhotoShareWindow>(std::make_shared<Bitmap>(Stage::getInstance().snapshot())));
+    game.untilWindow("PhotoShareWindow");
+    game.press("share");
+    logIn();
+    choose("Post");
+    dismissMessage();
+    game.untilWindow("PhotoShareWindow");
+    EXPECT_THAT(events, ElementsAre("fbShared/singlePlayerSetup vehicle share/posted"));
+    EXPECT_EQ(Bitmap::decode(readFile(game.dataFolder() + "/demo-posts/post-1.jpg"), "the post").width(), 1280);
+}
+
+TEST_F(DemoServices, TheLoginWindowInvitesAndLogsOut) {
+    open(make<SocialFacebookLoginWindow>(false));
+    logIn();
+    game.press("invite");
+    choose("Post");
+    game.press("action");
+    game.wait(30);
+    EXPECT_THAT(DemoScript::getInstance().requests, Contains(StartsWith("invite")));
+    EXPECT_EQ(game.findButton("invite"), nullptr);
+}
+
+TEST_F(DemoServices, AVideoPaysOnlyWhenWatchedAndNeverSavesItsMute) {
+    const auto muted = [] { return SoundManager::getInstance().getGroup(SoundManager::GROUP_SFX).mute(); };
+    KelvEngine::getInstance().setSoundControlState(KelvEngine::MUSIC_OFF);
+    open(make<ChartboostRewardWindow>(Currency::COINS, 250));
+    choose("Skip");
+    game.untilWindow("");
+    EXPECT_EQ(Currency::getInstance().coins(), 1000);
+
+    game.wait(30);
+    open(make<ChartboostRewardWindow>(Currency::COINS, 250));
+    EXPECT_TRUE(muted());
+    game.untilWindow("");
+    EXPECT_FALSE(muted());
+    EXPECT_EQ(Stores::getInstance().flushedData("_Crc")["_cs"].integer(), 1250);
+
+    game.wait(30);
+    open(make<ChartboostRewardWindow>(Currency::COINS, 250));
+    game.restart();
+    boot();
+    EXPECT_EQ(KelvEngine::getInstance().soundControlState(), KelvEngine::MUSIC_OFF);
+    EXPECT_EQ(Currency::getInstance().coins(), 1250);
+}
+
+TEST_F(DemoServices, APartnerAppPaysOnceAfterItIsInstalled) {
+    const PartnerApp app = Settings::getInstance().partnerApps.at(1);
+    const auto pressTile = [&](int times) {
+        game.untilWindow("ShopViewWindow");
+        for (int i = 0; i < times; ++i) game.press(app.promoId);
+    };
+    open(ShopUtils::requestGemsShopWindow("Test"));
+    pressTile(1);
+    choose("Cancel");
+    pressTile(2);  // "Check state" finds nothing, so this is the store again
+    choose("Install");
+    EXPECT_EQ(Currency::getInstance().diamonds(), 20);
+    pressTile(4);
+
+    game.restart();
+    boot();
+    open(ShopUtils::requestFreeShopWindow("Test"));
+    pressTile(2);
+    EXPECT_EQ(Currency::getInstance().diamonds(), 25);
+    EXPECT_THAT(events, ElementsAre("shopOpened/Test/gemsTab", "claimPromo/" + app.packageId + "/5ruby",
+                                    "shopOpened/Test/freeTab"));
+}
+
+TEST_F(DemoServices, TheRatingPromptWaitsForTheEleventhGameAndTakesNoForAnAnswer) {
+    UserData::current().setGamesPlayed(10);
+    offerRatingPrompt();
+    EXPECT_EQ(DemoCard::top(), nullptr);
+    UserData::current().setGamesPlayed(11);
+    offerRatingPrompt();
+    choose("I don't like this game");
+    EXPECT_THAT(events, ElementsAre("ratePromptAction/never selected/"));
+
+    game.restart();
+    boot();
+    offerRatingPrompt();
+    EXPECT_EQ(DemoCard::top(), nullptr);
+}
+
+using NoServices = GameFixture;
+
+TEST_F(NoServices, NothingClaimsASuccess) {
+    game.boot();
+    game.screen()->openExternalWindow(ShopUtils::requestCoinsShopWindow("Test"));
+    game.untilWindow("NoInternetWindow");
+    game.event("close_WND");
+    game.untilWindow("");
+
+    const auto story = storyWindow();
+    game.screen()->openExternalWindow(story);
+    game.untilWindow("SocialFacebookLoginWindow");
+    EXPECT_EQ(game.findButton("action"), nullptr);
+    game.event("close_WND");
+    game.untilWindow("NotificationWindow");
+    game.press("close_WND");
+    game.untilWindow("");
+    EXPECT_FALSE(story->shareCompleted);
+
+    game.screen()->openExternalWindow(make<ChartboostRewardWindow>(Currency::COINS, 250));
+    game.tap({400, 200});
+    game.untilWindow("");
+    EXPECT_EQ(Currency::getInstance().coins(), 1000);
+}
+
+}  // namespace
+}  // namespace trx
