@@ -6,9 +6,9 @@
 #include "game/objects/vehicle/parts/VehiclePartWithShapes.hpp"
 #include "game/physx/CollisionConstants.hpp"
 #include "kelve/objects/Boundary.hpp"
+#include "kelve/physics/FRIMPhysics.hpp"
 #include "platform/physics/Space.hpp"
 #include "platform/scene/InputActions.hpp"
-#include "platform/scene/PhysicsWorld.hpp"
 #include "platform/scene/Scene.hpp"
 
 namespace trx {
@@ -26,8 +26,7 @@ constexpr double groundAhead = 5000;
 VehicleBench::VehicleBench(std::shared_ptr<const QuarterCosineTerrainSettings> track, int fps)
     : _track(std::move(track)), _frameSeconds(1.0 / fps), _scene(make<Scene>()) {
     _scene->initialize();
-    _world = _scene->add(make<PhysicsWorld>());
-    _world->timeStep = 0.05 * (1 - 0.5 * (fps - 30) / 30.0);
+    _world = _scene->add(make<FRIMPhysics>("physics", fps));
     _world->setGravity({0, _track ? _track->woldGravityY : flatGravity});
     if (_track) {
         _groundMaterial.staticFriction = _track->terrainStaticFriction;
@@ -46,7 +45,7 @@ VehicleBench::~VehicleBench() {
 
 void VehicleBench::build(std::shared_ptr<const VehicleDef> definition, const VehicleStats* upgrades) {
     _vehicle->createAndAddVehicleFromDefinition(std::move(definition));
-    if (upgrades) _vehicle->applyUpgrades(*upgrades, "dm", 0);  // at level 0 a driver's bonuses are worth nothing
+    if (upgrades) _vehicle->applyUpgrades(*upgrades, "", 0);  // no driver, so no bonuses
     _vehicle->fuelTank().fillUp();
     _vehicle->moveToPosition(spawn.x, spawn.y);
 }
