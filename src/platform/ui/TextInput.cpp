@@ -175,11 +175,12 @@ Point TextInput::layOut() {
 
 void TextInput::drawBackground(Renderer& renderer) {
     const Theme& theme = Theme::current();
-    if (_editing) theme.focusRing.draw(renderer, frame().inflated(1, 1));
+    if (_editing) theme.focusRing.draw(renderer, frame());
+    const Rectangle field = _editing ? frame().inflated(-1, -1) : frame();
     if (_backgroundTexture) {
-        renderer.drawTexture(*_backgroundTexture, frame());
+        renderer.drawTexture(*_backgroundTexture, field);
     } else {
-        theme.input.draw(renderer, frame());
+        theme.input.draw(renderer, field);
     }
     if (!_editing) return;
 

@@ -33,7 +33,7 @@ struct Theme {
     Skin switchOn{.top = 0xE8961C, .bottom = 0xFFB83D, .radius = 8, .border = 0x16181B};
     Skin switchThumb{.top = 0xFFFFFF, .bottom = 0xC9CCD1, .radius = 8};
     Skin header{.top = 0x424750, .bottom = 0x272A30};
-    Skin row{.top = 0x3D4148, .bottom = 0x373B41};
+    Skin row{.top = 0x484D56, .bottom = 0x41464E};
     Skin rowSelected{.top = 0xFFB83D, .bottom = 0xE8961C};
     Skin popup{.top = 0x16181B, .radius = 3, .border = 0xFFB02E};
     std::optional<Skin> listBackground = Skin{.top = 0x23262B};

@@ -67,7 +67,7 @@ TEST_F(ControlsTest, TheGameHearsNoTypedKeyButTheReleaseOfOneHeldFromBefore) {
 TEST_F(ControlsTest, AStepperClampsAndSnapsOnlyWhatTheUserEnters) {
     constexpr double stored = -3.141592653589793;
     const std::pair<const char*, double> typed[] = {
-        {"", stored},   {"abc", stored}, {"NaN", stored}, {"1,5", stored},   {"0.074", 0.07},
+        {"", stored},   {"abc", stored}, {"NaN", stored}, {"1,5", stored},  {"0.074", 0.07},
         {" 2.5 ", 2.5}, {"1e308", 10},   {"-7", 0},       {"Infinity", 10},
     };
     stepper->setRange({0, 10, 0.01});
@@ -86,6 +86,7 @@ TEST_F(ControlsTest, AStepperClampsAndSnapsOnlyWhatTheUserEnters) {
 
 TEST_F(ControlsTest, AStepperStepsOnceATapAndRepeatsWhileHeld) {
     stepper->setRange({0, 100, 0.1});
+    column->validate();
     const DisplayObject& plus = *stepper->getChildAt(2);
     for (int tap = 0; tap < 3; ++tap) finger.tap(plus);
     EXPECT_EQ(stepper->value(), 0.3);

@@ -10,7 +10,7 @@ namespace trx {
 
 void ShapesEditPanel::construct() {
     PanelScreen::construct();
-    content().setLayout(ui::Layout::column(ui::Alignment::End, 10).padded({10, 5, 10, 5}));
+    content().setLayout(ui::Layout::column(ui::Alignment::Stretch, 10).padded({10, 5, 10, 5}));
 
     // The row of add buttons stays the last child.
     const auto row = content().addChild(make<ui::LayoutGroup>(ui::Layout::row(ui::Alignment::Center, 10)));
