@@ -1,6 +1,8 @@
 #include "game/level/BasicLevel.hpp"
 
 #include "game/gameData/UserData.hpp"
+#include "game/objects/terrain/QuarterCosineTerrain.hpp"
+#include "game/objects/terrain/grass/MovingGrass.hpp"
 #include "kelve/Game.hpp"
 #include "kelve/physics/FRIMPhysics.hpp"
 #include "platform/runtime/FrameLoop.hpp"
@@ -37,6 +39,11 @@ void BasicLevel::onExternalWindowWillOpen() {
 void BasicLevel::onExternalWindowWillClose() {
     updateGameFps(true);
     ALevel::onExternalWindowWillClose();
+}
+
+void BasicLevel::onPlayingChange(bool playing) {
+    if (_terrain && _terrain->movingGrass()) _terrain->movingGrass()->setAnimationEnabled(playing);
+    ALevel::onPlayingChange(playing);
 }
 
 void BasicLevel::updateGameFps(bool playing) {

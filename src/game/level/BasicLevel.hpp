@@ -20,6 +20,8 @@ public:
     Vehicle* vehicle() const { return _vehicle; }
 
 protected:
+    /// The grass sways only while playing.
+    void onPlayingChange(bool playing) override;
     void updateGameFps(bool playing);
 
     // Subclasses fill these in initializeLevel().

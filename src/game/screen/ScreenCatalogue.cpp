@@ -58,6 +58,7 @@ void registerTransitions(TransitionManager& transitions) {
         transitions.registerTransitionPreset(cube, TransitionParams{.mode = mode}, cubePreset);
     }
     for (const auto& [from, to, preset] : changes) transitions.registerScreen2ScreenTransition(from, to, preset);
+    transitions.warmUp();
 }
 
 void registerScreens(ScreenManager& screens) {

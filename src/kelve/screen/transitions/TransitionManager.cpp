@@ -1,7 +1,9 @@
 #include "kelve/screen/transitions/TransitionManager.hpp"
 
 #include "kelve/screen/Screen.hpp"
+#include "platform/display/Image.hpp"
 #include "platform/display/RenderTexture.hpp"
+#include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace trx {
@@ -39,6 +41,19 @@ std::string TransitionManager::getScreen2ScreenTransition(const std::string& fro
                                                           const std::string& toScreenID) const {
     const auto found = _screenPresets.find({fromScreenID, toScreenID});
     return found == _screenPresets.end() ? defaultTransitionPresetID : found->second;
+}
+
+void TransitionManager::warmUp() {
+    prepare(_firstTexture);
+    prepare(_secondTexture);
+    const auto picture = make<Image>(_firstTexture);
+    _secondTexture->draw(*picture);
+    picture->setBlendMode(BlendMode::None);
+    _secondTexture->draw(*picture);
+
+    // Drivers compile a shader anew for the window. The frame that follows paints over this.
+    const Stage& stage = Stage::getInstance();
+    Renderer::Pass(Renderer::getInstance(), stage.viewport(), stage.area()).draw(*picture);
 }
 
 void TransitionManager::setTransition(std::string_view transitionID) {

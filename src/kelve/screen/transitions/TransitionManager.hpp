@@ -28,6 +28,9 @@ public:
     /// The pair's preset id, else the default one.
     std::string getScreen2ScreenTransition(const std::string& fromScreenID, const std::string& toScreenID) const;
 
+    /// Makes the textures and draws with them once, so that the first change does not have to wait for the driver.
+    void warmUp();
+
     /// Makes a preset the current one; an unknown id leaves the manager idle, as it is again after each completion.
     void setTransition(std::string_view transitionID);
     void resetAnimation();
