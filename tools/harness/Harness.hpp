@@ -14,6 +14,7 @@ namespace trx {
 
 class Button;
 class ExternalWindow;
+class Level;
 class Screen;
 
 /// The game did something that a run must not pass over: an uncaught error, or not reaching a state in time.
@@ -71,6 +72,10 @@ public:
 
     /// Waits for the title screen.
     void boot();
+    /// Selects a track, locked or not, and goes straight to a run on it, booting first if need be.
+    Level& startRun(std::string_view trackID = "lvl_06");
+    /// The run that is in place, or null.
+    Level* run() const;
     /// Waits until that screen is in place, after any transition.
     void untilScreen(std::string_view id);
     /// Waits until that window is on top and at rest; the empty name waits until none is open.

@@ -1,5 +1,9 @@
 // The part of Harness that knows screens, windows and buttons.
 
+#include "game/gameData/PlayerData.hpp"
+#include "game/gameSetup/levels/LevelPresets.hpp"
+#include "game/level/Level.hpp"
+#include "game/screen/LevelScreen.hpp"
 #include "harness/Harness.hpp"
 #include "kelve/Game.hpp"
 #include "kelve/display/button/Button.hpp"
@@ -60,6 +64,21 @@ Button* findButtonIn(const Sprite& container, std::string_view id) {
 
 void Harness::boot() {
     untilScreen(ScreenNavID::SCREEN_MAIN_MENU);
+}
+
+Level& Harness::startRun(std::string_view trackID) {
+    if (!screen()) boot();
+    LevelSettings* track = LevelPresets::getLevelSettings(trackID);
+    if (!track) throw ArgumentError(fmt::format("\"{}\" is not a track", trackID));
+    PlayerData::current().setCurrentLevelID(trackID);
+    event(ScreenNavID::CHANGE_SCREEN, LevelScreen::runOn(*track));
+    untilScreen(ScreenNavID::SCREEN_LEVEL);
+    return *run();
+}
+
+Level* Harness::run() const {
+    const auto* host = dynamic_cast<LevelScreen*>(screen());
+    return host ? dynamic_cast<Level*>(host->currentLevel()) : nullptr;
 }
 
 void Harness::untilScreen(std::string_view id) {

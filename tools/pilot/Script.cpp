@@ -1,5 +1,9 @@
 #include "pilot/Script.hpp"
 
+#include "game/gameData/PlayerData.hpp"
+#include "game/gameSetup/levels/LevelPresets.hpp"
+#include "game/gameSetup/levels/LevelSettings.hpp"
+#include "game/screen/LevelScreen.hpp"
 #include "pilot/Arguments.hpp"
 #include "pilot/State.hpp"
 #include "platform/core/Strings.hpp"
@@ -71,8 +75,17 @@ void press(Harness& game, Arguments& words) {
     game.press(words.word("BUTTON_ID"));
 }
 
+/// Also makes it the player's track, as the track picker does, so that the run's records go to the right one.
+Value selectTrack(const std::string& trackID) {
+    LevelSettings* track = LevelPresets::getLevelSettings(trackID);
+    if (!track) throw ArgumentError(fmt::format("\"{}\" is not a track", trackID));
+    PlayerData::current().setCurrentLevelID(trackID);
+    return Value::shared(track->shared_from_this());
+}
+
 /// JSON where it is that, such as 3 or true; else the text itself.
-Value eventParameter(const std::string& text) {
+Value eventParameter(const std::string& key, const std::string& text) {
+    if (key == LevelScreen::LEVEL_SETTINGS_KEY) return selectTrack(text);
     return parseJson(text).value_or(Value(text));
 }
 
@@ -83,7 +96,8 @@ void event(Harness& game, Arguments& words) {
         const std::string pair = words.word("KEY=VALUE");
         const std::size_t equals = pair.find('=');
         if (equals == pair.npos) throw ArgumentError(fmt::format("\"{}\" is not KEY=VALUE", pair));
-        params.set(pair.substr(0, equals), eventParameter(pair.substr(equals + 1)));
+        const std::string key = pair.substr(0, equals);
+        params.set(key, eventParameter(key, pair.substr(equals + 1)));
     }
     game.event(id, params);
 }

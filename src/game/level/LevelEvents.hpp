@@ -11,8 +11,6 @@ struct LevelEvents {
     static constexpr const char* RESPAWN_VEHICLE = "respawn_vehicle";
     /// The parameter of those two: a crash, or else an empty tank.
     static constexpr const char* IS_CRASHED_KEY = "isCrashed";
-    static constexpr const char* RESET_VEHICLE = "resetVehicle";
-    static constexpr const char* EDIT_VEHICLE = "vehicleEditWnd";
     static constexpr const char* EXIT_LEVEL = "_EXIT_LVL";
 
     static constexpr const char* PICK_DRIVER = "DriverPickWindow";

@@ -1,5 +1,6 @@
 #include "game/screen/ScreenCatalogue.hpp"
 
+#include "game/screen/LevelScreen.hpp"
 #include "kelve/screen/Screen.hpp"
 #include "kelve/screen/ScreenManager.hpp"
 #include "kelve/screen/ScreenNavID.hpp"
@@ -63,6 +64,7 @@ void registerTransitions(TransitionManager& transitions) {
 
 void registerScreens(ScreenManager& screens) {
     screens.registerPersistentScreen(menu, make<Screen>());
+    screens.registerOnFlyScreen<LevelScreen>(level);
 }
 
 }  // namespace trx

@@ -4,7 +4,7 @@
 #include "game/display/ui/Fitting.hpp"
 #include "game/display/ui/currency/CurrencyButton.hpp"
 #include "platform/core/Numbers.hpp"
-#include "platform/display/Stage.hpp"
+#include "platform/display/RenderTexture.hpp"
 #include "platform/display/Tween.hpp"
 
 namespace trx {
@@ -14,18 +14,26 @@ namespace {
 constexpr double border = 0.03;
 constexpr double strip = 0.25;
 constexpr double stepSeconds = 0.4;
+/// A copy for showing at that scale. The GPU skips pixels below half size, so it is made in steps.
+Ref<Texture> reduced(Ref<Texture> picture, double scale) {
+    const double step = std::max(scale, 0.5);
+    const auto copy = make<RenderTexture>(picture->width(), picture->height(), picture->scale() * step);
+    copy->draw(*make<Image>(picture));
+    return step > scale ? reduced(copy, scale / step) : Ref<Texture>(copy);
+}
+
 }  // namespace
 
-AnimatedPhotoShare::AnimatedPhotoShare(std::shared_ptr<const Bitmap> photo, int rewardFromShare)
+AnimatedPhotoShare::AnimatedPhotoShare(Ref<Texture> photo, int rewardFromShare)
     : shareBtn(make<CurrencyButton>(CurrencyLine::COINS, true, 18, "btn_stredni_bg2")),
-      _pixels(std::move(photo)),
+      _picture(std::move(photo)),
       _reward(rewardFromShare) {}
 
 void AnimatedPhotoShare::construct() {
     Sprite::construct();
     addShareButton();
 
-    _photo = make<Image>(Texture::fromBitmap(*_pixels, {.scale = Stage::getInstance().pixelsPerPoint()}));
+    _photo = make<Image>(_picture);
     const Point size{_photo->width(), _photo->height()};
     _photo->setPivot(half(size.x), half(size.y));
 
@@ -41,6 +49,16 @@ void AnimatedPhotoShare::addShareButton() {
     shareBtn->releaseEventDispatchEnabled = true;
     shareBtn->_showShareIcon(true, _reward == 0);
     addChild(shareBtn)->setX(half(-shareBtn->width()));
+}
+
+double AnimatedPhotoShare::shareButtonY(double scale) const {
+    return scale * _card->localBounds().height * 0.7;
+}
+
+Rectangle AnimatedPhotoShare::extentAt(double scale) const {
+    const Matrix toScale = Matrix::scaling(scale, scale) * Matrix::translation(-_card->pivotX(), -_card->pivotY());
+    const Rectangle button = shareBtn->boundsUnder(Matrix::translation(shareBtn->x(), shareButtonY(scale)));
+    return _card->boundsUnder(toScale).united(button);
 }
 
 void AnimatedPhotoShare::animateIn(Callback<> endCallback, double endScale) {
@@ -67,14 +85,12 @@ void AnimatedPhotoShare::animateIn(Callback<> endCallback, double endScale) {
 }
 
 void AnimatedPhotoShare::popOutPrint(double scale) {
-    // The GPU would skip pixels of a photo shown this small, so it gets a smoothly scaled copy.
-    const auto scaled = [scale](int pixels) { return toInt32(std::ceil(pixels * scale)); };
-    _photo->setTexture(Texture::fromBitmap(_pixels->resized(scaled(_pixels->width()), scaled(_pixels->height()))));
+    _photo->setTexture(reduced(_picture, scale));
 
     _outline->setVisible(true);
     _card->setVisible(true);
     shareBtn->setVisible(true);
-    tween(shareBtn, stepSeconds).ease(easeOutBack).to(Prop::Y, scale * _card->localBounds().height * 0.7);
+    tween(shareBtn, stepSeconds).ease(easeOutBack).to(Prop::Y, shareButtonY(scale));
     tween(_card, stepSeconds)
         .ease(easeOutBack)
         .to(Prop::Scale, scale)

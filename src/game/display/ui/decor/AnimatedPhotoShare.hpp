@@ -4,10 +4,10 @@
 
 namespace trx {
 
-class Bitmap;
 class CurrencyButton;
 class Image;
 class Quad;
+class Texture;
 
 /// A photo of the run as an instant print, centred on the origin, over a button that asks to share it.
 class AnimatedPhotoShare : public Sprite {
@@ -15,12 +15,14 @@ public:
     /// The button's game event.
     static constexpr const char* SHARE_PHOTO = "sharePhotoEvnt";
 
-    /// The photo has the screen's pixels per point. The reward is in coins; 0 for none.
-    AnimatedPhotoShare(std::shared_ptr<const Bitmap> photo, int rewardFromShare);
+    /// The reward is in coins; 0 for none.
+    AnimatedPhotoShare(Ref<Texture> photo, int rewardFromShare);
 
     /// The photo fades in while it shrinks to `endScale`; then the print and the button pop out from behind it.
     void animateIn(Callback<> endCallback, double endScale);
     void onAnimationInEnded();
+    /// What the print and the button cover once they have animated in to that scale.
+    Rectangle extentAt(double scale) const;
 
     const Ref<CurrencyButton> shareBtn;
 
@@ -29,9 +31,10 @@ protected:
 
 private:
     void addShareButton();
+    double shareButtonY(double scale) const;
     void popOutPrint(double scale);
 
-    std::shared_ptr<const Bitmap> _pixels;
+    Ref<Texture> _picture;
     int _reward;
     Ref<Quad> _card;
     Ref<Quad> _outline;

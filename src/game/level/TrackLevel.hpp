@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/level/BasicLevel.hpp"
+
+#include <memory>
+
+namespace trx {
+
+class ParticleController;
+class QuarterCosineTerrainSettings;
+
+/// A scene in which the player's vehicle drives over a track: what the run and the title screen's background share.
+class TrackLevel : public BasicLevel {
+public:
+    /// Null until the scene is initialised.
+    QuarterCosineTerrain* terrain() const { return _terrain; }
+
+protected:
+    TrackLevel(ALevelScreen* parentScreen, std::shared_ptr<const QuarterCosineTerrainSettings> track, Point spawn);
+
+    // The steps of initializeLevel(), in their order.
+    /// Gravity, the sky, the ground with its grass, and a wall behind the start.
+    void addLandscape();
+    void addVehicle(int baseGroup);
+    void addParticles();
+
+    /// Stands a new rig of the player's vehicle there.
+    void rebuildVehicle(Point position);
+    /// Once a frame, before the physics step.
+    void updateParticles();
+
+    void onDispose() override;
+
+    const std::shared_ptr<const QuarterCosineTerrainSettings> _track;
+    Ref<ParticleController> _particles;
+};
+
+}  // namespace trx

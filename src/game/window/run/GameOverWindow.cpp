@@ -1,0 +1,182 @@
+#include "game/window/run/GameOverWindow.hpp"
+
+#include "game/display/advancedFont/GFont.hpp"
+#include "game/display/advancedFont/textfield/MTextField.hpp"
+#include "game/display/ui/Fitting.hpp"
+#include "game/display/ui/Scale9Aliases.hpp"
+#include "game/display/ui/button/ButtonFactory.hpp"
+#include "game/display/ui/decor/AnimatedPhotoShare.hpp"
+#include "game/display/ui/driver/DriverBonusesDisplay.hpp"
+#include "game/display/ui/driver/RoundedXPBar.hpp"
+#include "game/gameData/DriverData.hpp"
+#include "game/gameData/PlayerData.hpp"
+#include "game/gameData/UserData.hpp"
+#include "game/gameSetup/Constants.hpp"
+#include "game/gameSetup/drivers/DriverPresets.hpp"
+#include "game/level/LevelEvents.hpp"
+#include "game/level/PlayerVehicle.hpp"
+#include "game/mobile/MonetizingUtils.hpp"
+#include "game/mobile/Rating.hpp"
+#include "game/window/run/PlayerRewardWindow.hpp"
+#include "game/window/run/WindowDressing.hpp"
+#include "kelve/assets/AAssets.hpp"
+#include "kelve/display/button/Button.hpp"
+#include "kelve/screen/ScreenNavID.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/NineSliceImage.hpp"
+#include "platform/display/RenderTexture.hpp"
+#include "platform/display/Sprite3D.hpp"
+#include "platform/display/Stage.hpp"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace trx {
+
+namespace {
+
+constexpr int advertsAfterPlays = 5;
+constexpr int bonusColumns = 8;
+constexpr double photoScale = 0.3;
+
+// Two columns: the results over the driver, and the photo over the buttons.
+constexpr double leftWidth = 380;  // a full row of bonuses
+constexpr double buttonSize = 70;
+constexpr double padding = 14;
+
+}  // namespace
+
+GameOverWindow::GameOverWindow(const LevelStats& stats, Ref<RenderTexture> screenshot)
+    : _stats(stats), _screenshot(std::move(screenshot)) {}
+
+void GameOverWindow::construct() {
+    ExternalWindow::construct();
+    setCloseOnBarrierClick(false);
+    _payout = payOutRun(_stats);
+    if (_stats.newBestDistanceDiff > 0) offerRatingPrompt();
+}
+
+void GameOverWindow::initialize() {
+    // The photo has the stage's shape, and the window makes room for it.
+    Rectangle print;
+    if (_screenshot) {
+        _photoCard = make<AnimatedPhotoShare>(_screenshot, _payout.shareReward);
+        print = _photoCard->extentAt(photoScale);
+    }
+    const double rightWidth = std::max(print.width, 2 * buttonSize + windowGap);
+    const double height = std::max(print.height + windowGap + buttonSize, 360.0);
+    const Rectangle content{windowMargin, windowMargin, std::round(leftWidth + windowGap + rightWidth),
+                            std::round(height)};
+
+    graphics->addChild(AAssets::getScale9Image(Scale9Aliases::SCREWED))
+        ->setSize(content.right() + windowMargin, content.bottom() + windowMargin);
+    const double blockHeight = std::floor((content.height - windowGap) / 2);
+    addResults({content.x, content.y, leftWidth, blockHeight});
+    addDriver({content.x, content.bottom() - blockHeight, leftWidth, blockHeight});
+    addButtons({content.right(), content.bottom()});
+    if (_photoCard)
+        _photoCard->setPosition(std::round(content.right() - print.right()), std::round(content.y - print.y));
+
+    ExternalWindow::initialize();
+    centerGraphics();
+}
+
+void GameOverWindow::addResults(const Rectangle& area) {
+    addInset(*graphics, area);
+    const double valueX = area.x + 128;
+    const double room = area.right() - padding - valueX;
+    const auto addRow = [&](std::string_view label, double share, Sprite& value) {
+        const double y = area.y + area.height * share;
+        addLabel(*graphics, label, 22, GFont::COLOR_WHITE, anchor::left, {area.x + padding, y});
+        shrinkToWidth(*graphics->addChild(&value), room);
+        place(value, anchor::left, {valueX, y});
+    };
+    const auto coins = [](int amount) {
+        auto line = make<Sprite>();
+        const auto icon = line->addChild(imageOf("ico_coin_gold"));
+        addLabel(*line, std::to_string(amount), 28, GFont::COLOR_YELLOW, anchor::left,
+                 {icon->width() + 3, icon->height() / 2});
+        return line;
+    };
+
+    const auto distance = make<Sprite>();
+    const auto meters = addLabel(*distance, fmt::format("{} m", LevelStats::wholeMeters(_stats.distanceTraveled())), 40,
+                                 GFont::COLOR_WHITE, anchor::left, {});
+    if (_stats.newBestDistanceDiff > 0) {
+        addLabel(*distance, fmt::format("+{} m", LevelStats::wholeMeters(_stats.newBestDistanceDiff)), 22,
+                 GFont::COLOR_GREEN, anchor::left, {meters->bounds().right(), 6});
+    }
+    addRow("Distance", 0.22, *distance);
+    addRow("Coins", 0.54, *coins(_stats.currencyCoinsCollected));
+    addRow("Bonus", 0.8, *coins(_stats.currencyBonusCollected + _payout.bonusCoins));
+}
+
+void GameOverWindow::addDriver(const Rectangle& area) {
+    const PlayerData& player = PlayerData::current();
+    addInset(*graphics, area);
+
+    _bonuses = graphics->addChild(make<DriverBonusesDisplay>());
+    _bonuses->setPosition(area.x + padding - 1, area.bottom() - 50);
+    showBonuses();
+
+    const Rectangle above{area.x, area.y, area.width, _bonuses->y() - area.y};
+    const double textX = area.x + 128;
+    addDriverFigure(*graphics, player.currentDriverID(), {area.x + 62, above.center().y + 54}, 0.95);
+
+    const auto name = addLabel(*graphics, DriverPresets::getDriverName(player.currentDriverID()), 28,
+                               GFont::COLOR_WHITE, anchor::left, {textX, above.center().y - 26});
+    shrinkToWidth(*name, area.right() - padding - textX);
+
+    const auto experience = graphics->addChild(make<RoundedXPBar>(0.78));
+    experience->setPosition(textX, std::round(above.center().y - 2));
+    const Point badge{44, 44};
+    addLabel(*experience, fmt::format("+{} xp", _payout.experience), 16, GFont::COLOR_WHITE, anchor::center,
+             {(badge.x + experience->width()) / 2, badge.y / 2});
+    experience->animateToXP(player.currentDriverData().xp(), 0.5);
+    addLabel(*graphics, fmt::format("+{}%", currentDriverLevel()), 22, GFont::COLOR_GREEN, anchor::right,
+             {area.right() - padding + 4, experience->y() + badge.y / 2});
+}
+
+void GameOverWindow::showBonuses() {
+    _bonuses->updateDriver(PlayerData::current().currentDriverID(), bonusColumns);
+}
+
+void GameOverWindow::addButtons(Point bottomRight) {
+    const auto play = graphics->addChild(ButtonFactory::withIcon(ButtonFactory::SMALL, "btn_ico_play"));
+    play->name = "playBtn";
+    play->setReleaseCallback(
+        {this, [this] { processGameEvent(ScreenNavID::CHANGE_SCREEN, true, LevelEvents::toGarage()); }});
+    place(*play, anchor::bottomRight, bottomRight);
+
+    if (UserData::current().gamesPlayed() < Constants::RESTART_BUTTON) return;
+    const auto restart =
+        graphics->addChild(ButtonFactory::withIcon(ButtonFactory::SMALL, "btn_ico_restart", GameEvent::RESTART_LEVEL));
+    place(*restart, anchor::bottomRight, {play->x() - windowGap, bottomRight.y});
+}
+
+void GameOverWindow::onWindowOpened() {
+    if (UserData::current().gamesPlayed() > advertsAfterPlays)
+        MonetizingUtils::getInstance().showInterstitialIfPossible();
+    ExternalWindow::onWindowOpened();
+}
+
+void GameOverWindow::onAnimationInEnded() {
+    if (!_photoCard) return finishOpening();
+    graphics->addChild(_photoCard)->animateIn({this, &GameOverWindow::finishOpening}, photoScale);
+}
+
+void GameOverWindow::finishOpening() {
+    ExternalWindow::onAnimationInEnded();
+    const int level = currentDriverLevel();
+    if (level > PlayerData::current().currentDriverData().lastRewardedLevel()) {
+        openExternalWindow(make<PlayerRewardWindow>(level));
+    }
+}
+
+/// A bonus may have been bought meanwhile.
+void GameOverWindow::onExternalWindowClosed() {
+    showBonuses();
+}
+
+}  // namespace trx
