@@ -1,6 +1,9 @@
 #include "game/screen/ScreenCatalogue.hpp"
 
 #include "game/screen/LevelScreen.hpp"
+#include "game/screen/developer/AdvertsTestScreen.hpp"
+#include "game/screen/developer/CreditsScreen.hpp"
+#include "game/screen/developer/SocialShareTestScreen.hpp"
 #include "kelve/screen/Screen.hpp"
 #include "kelve/screen/ScreenManager.hpp"
 #include "kelve/screen/ScreenNavID.hpp"
@@ -63,6 +66,9 @@ void registerTransitions(TransitionManager& transitions) {
 }
 
 void registerScreens(ScreenManager& screens) {
+    screens.registerOnFlyScreen<AdvertsTestScreen>(AdvertsTestScreen::ADVERTS_SCREEN);
+    screens.registerOnFlyScreen<SocialShareTestScreen>(SocialShareTestScreen::SHARE_SCREEN);
+    screens.registerOnFlyScreen<CreditsScreen>(credits);
     screens.registerPersistentScreen(menu, make<Screen>());
     screens.registerOnFlyScreen<LevelScreen>(level);
 }
