@@ -5,9 +5,11 @@
 #include "game/display/ui/Fitting.hpp"
 #include "game/display/ui/Scale9Aliases.hpp"
 #include "game/display/ui/button/ButtonFactory.hpp"
+#include "game/display/ui/currency/CurrencyButton.hpp"
 #include "game/display/ui/decor/AnimatedPhotoShare.hpp"
 #include "game/display/ui/driver/DriverBonusesDisplay.hpp"
 #include "game/display/ui/driver/RoundedXPBar.hpp"
+#include "game/gameData/Currency.hpp"
 #include "game/gameData/DriverData.hpp"
 #include "game/gameData/PlayerData.hpp"
 #include "game/gameData/UserData.hpp"
@@ -53,6 +55,7 @@ GameOverWindow::GameOverWindow(const LevelStats& stats, Ref<RenderTexture> scree
 void GameOverWindow::construct() {
     ExternalWindow::construct();
     setCloseOnBarrierClick(false);
+    _share.finished.add(this, &GameOverWindow::onShareFinished);
     _payout = payOutRun(_stats);
     if (_stats.newBestDistanceDiff > 0) offerRatingPrompt();
 }
@@ -105,7 +108,7 @@ void GameOverWindow::addResults(const Rectangle& area) {
                                  GFont::COLOR_WHITE, anchor::left, {});
     if (_stats.newBestDistanceDiff > 0) {
         addLabel(*distance, fmt::format("+{} m", LevelStats::wholeMeters(_stats.newBestDistanceDiff)), 22,
-                 GFont::COLOR_GREEN, anchor::left, {meters->bounds().right(), 6});
+                 GFont::COLOR_GREEN, anchor::left, {meters->bounds().right() + 4, 6});
     }
     addRow("Distance", 0.22, *distance);
     addRow("Coins", 0.54, *coins(_stats.currencyCoinsCollected));
@@ -128,7 +131,7 @@ void GameOverWindow::addDriver(const Rectangle& area) {
                                GFont::COLOR_WHITE, anchor::left, {textX, above.center().y - 26});
     shrinkToWidth(*name, area.right() - padding - textX);
 
-    const auto experience = graphics->addChild(make<RoundedXPBar>(0.78));
+    const auto experience = graphics->addChild(make<RoundedXPBar>(0.9));
     experience->setPosition(textX, std::round(above.center().y - 2));
     const Point badge{44, 44};
     addLabel(*experience, fmt::format("+{} xp", _payout.experience), 16, GFont::COLOR_WHITE, anchor::center,
@@ -172,6 +175,22 @@ void GameOverWindow::finishOpening() {
     if (level > PlayerData::current().currentDriverData().lastRewardedLevel()) {
         openExternalWindow(make<PlayerRewardWindow>(level));
     }
+}
+
+bool GameOverWindow::doGameAction(std::string_view gameEvent, const Value& params) {
+    if (gameEvent == AnimatedPhotoShare::SHARE_PHOTO && _screenshot) {
+        _share.sharePhoto(std::make_shared<Bitmap>(_screenshot->toBitmap()));
+    } else {
+        return ExternalWindow::doGameAction(gameEvent, params);
+    }
+    return true;
+}
+
+void GameOverWindow::onShareFinished(bool posted) {
+    if (!posted) return;
+    Currency& currency = Currency::getInstance();
+    if (_payout.shareReward > 0) currency.setCoins(currency.coins() + std::exchange(_payout.shareReward, 0));
+    _photoCard->shareBtn->setVisible(false);
 }
 
 /// A bonus may have been bought meanwhile.

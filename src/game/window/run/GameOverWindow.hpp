@@ -2,6 +2,7 @@
 
 #include "game/level/LevelStats.hpp"
 #include "game/level/run/RunAccounts.hpp"
+#include "game/mobile/facebook/social/ShareFlow.hpp"
 #include "kelve/window/ExternalWindow.hpp"
 
 namespace trx {
@@ -17,6 +18,7 @@ public:
     explicit GameOverWindow(const LevelStats& stats, Ref<RenderTexture> screenshot = nullptr);
 
     void onWindowOpened() override;
+    bool doGameAction(std::string_view gameEvent, const Value& params = {}) override;
 
 protected:
     void construct() override;
@@ -30,12 +32,14 @@ private:
     void addButtons(Point bottomRight);
     void showBonuses();
     void finishOpening();
+    void onShareFinished(bool posted);
 
     LevelStats _stats;
     RunPayout _payout;
     Ref<RenderTexture> _screenshot;
     Ref<AnimatedPhotoShare> _photoCard;  ///< null without a screenshot
     Ref<DriverBonusesDisplay> _bonuses;
+    ShareFlow _share{*this};
 };
 
 }  // namespace trx

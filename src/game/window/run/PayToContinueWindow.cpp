@@ -11,6 +11,7 @@
 #include "game/gameData/UserData.hpp"
 #include "game/gameSetup/Constants.hpp"
 #include "game/level/LevelEvents.hpp"
+#include "game/mobile/shop/ShopUtils.hpp"
 #include "game/window/run/WindowDressing.hpp"
 #include "kelve/assets/AAssets.hpp"
 #include "platform/display/Image.hpp"
@@ -136,12 +137,15 @@ void PayToContinueWindow::animateCounter() {
 }
 
 void PayToContinueWindow::buyContinue() {
-    if (_purchased) return;
+    if (closing()) return;  // a finger that was already down
     Timers::getInstance().cancel(_timer);
     _counter->setVisible(false);
 
     Currency& currency = Currency::getInstance();
-    if (currency.diamonds() < _price) return;
+    if (currency.diamonds() < _price) {
+        openExternalWindow(ShopUtils::requestGemsShopWindow("PayToContinueWindow"));
+        return;
+    }
     UserData& user = UserData::current();
     user.setPayToContinueUsed(user.payToContinueUsed() + 1);
     currency.setDiamonds(currency.diamonds() - _price);

@@ -10,7 +10,7 @@ class MTextField;
 class ProgressBar;
 
 /// Offers to continue a run that has ended, for gems, while a few seconds count down. Once it has closed, it raises
-/// either the respawn or the game over.
+/// either the respawn or the game over. After a visit to the shop it waits without a countdown.
 class PayToContinueWindow : public ExternalWindow {
 public:
     /// `distance` is the vehicle's x, which sets the price.

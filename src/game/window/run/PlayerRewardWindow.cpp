@@ -11,7 +11,12 @@
 #include "game/gameData/DriverData.hpp"
 #include "game/gameData/PlayerData.hpp"
 #include "game/gameSetup/Constants.hpp"
+#include "game/gameSetup/drivers/DriverPresets.hpp"
+#include "game/level/PlayerVehicle.hpp"
+#include "game/localisation/LocaleConstants.hpp"
+#include "game/mobile/facebook/social/SocialOpenGraphWindow.hpp"
 #include "game/window/run/WindowDressing.hpp"
+#include "kelve/Game.hpp"
 #include "kelve/assets/AAssets.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/NineSliceImage.hpp"
@@ -69,7 +74,7 @@ void PlayerRewardWindow::initialize() {
     _collectButton = graphics->addChild(make<CurrencyButton>(CurrencyLine::RUBY, true, 22, "btn_stredni_bg2"));
     _collectButton->name = "collectBtn";
     _collectButton->setPosition(celebrationX - 75, table.bottom() - 70);
-    _collectButton->setReleaseCallback({this, &PlayerRewardWindow::onButtonReleased});
+    _collectButton->setReleaseCallback({this, [this] { rewardsPending() ? collect() : shareStory(); }});
     refresh();
 }
 
@@ -105,16 +110,34 @@ bool PlayerRewardWindow::rewardsPending() const {
     return driver().lastRewardedLevel() < std::min(_playerLevel, lastLevel);
 }
 
-void PlayerRewardWindow::onButtonReleased() {
-    if (rewardsPending()) collect();
-}
-
 void PlayerRewardWindow::collect() {
     const int level = driver().lastRewardedLevel() + 1;
     driver().setLastRewardedLevel(level);
     Currency& currency = Currency::getInstance();
     currency.setDiamondsNoSave(currency.diamonds() + rewardOf(level));
     refresh();
+}
+
+void PlayerRewardWindow::shareStory() {
+    const std::string driverID = PlayerData::current().currentDriverID();
+    const std::string name = DriverPresets::getDriverName(driverID);
+    const int level = currentDriverLevel();
+    const std::string title = level > 1 ? fmt::format("{} ({})", name, level) : name;
+    const std::string text = level > 1 ? Game::text(LocaleConstants::FB_LEVELED_D_D, {name, std::to_string(level)})
+                                       : Game::text(LocaleConstants::FB_PURCHASE_D_D);
+    openExternalWindow(make<SocialOpenGraphWindow>(SocialOpenGraphWindow::DRIVER, driverID, title, text));
+}
+
+void PlayerRewardWindow::onExternalWindowWillClose() {
+    const auto* story = dynamic_cast<SocialOpenGraphWindow*>(openedExtWindow());
+    if (!story || !story->shareCompleted || !_collectButton->visible()) return;
+    _collectButton->setVisible(false);
+    Currency& currency = Currency::getInstance();
+    if (sharingPays()) currency.setDiamonds(currency.diamonds() + SHARE_REWARD);
+}
+
+bool PlayerRewardWindow::sharingPays() const {
+    return _playerLevel >= Constants::SHARE_REWARD_FROM_PLAYER_LEVEL;
 }
 
 void PlayerRewardWindow::refresh() {
@@ -132,7 +155,7 @@ void PlayerRewardWindow::refresh() {
     const bool pending = rewardsPending();
     _collectButton->_setSecondText(pending ? "collect" : "");
     _collectButton->_setText(fmt::format("+{}", pending ? rewardOf(lastPaid + 1) : SHARE_REWARD));
-    if (!pending) _collectButton->_showShareIcon(true, _playerLevel < Constants::SHARE_REWARD_FROM_PLAYER_LEVEL);
+    if (!pending) _collectButton->_showShareIcon(true, !sharingPays());
 }
 
 }  // namespace trx

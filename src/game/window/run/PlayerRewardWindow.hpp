@@ -18,13 +18,15 @@ public:
 
 protected:
     void initialize() override;
+    void onExternalWindowWillClose() override;
 
 private:
     void addCelebration();
     void addTable();
     bool rewardsPending() const;
-    void onButtonReleased();
+    bool sharingPays() const;
     void collect();
+    void shareStory();
     void refresh();
 
     int _playerLevel;
