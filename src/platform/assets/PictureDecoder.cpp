@@ -19,6 +19,7 @@ struct PictureDecoder::Work {
 
     void run(const std::stop_token& stop) {
         for (std::size_t index = next++; index < tasks.size() && !stop.stop_requested(); index = next++) tasks[index]();
+        SDL_TLSCleanup();  // SDL keeps an error text per thread, and frees it only for threads of its own
     }
 };
 

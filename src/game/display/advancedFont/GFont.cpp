@@ -1,5 +1,6 @@
 #include "game/display/advancedFont/GFont.hpp"
 
+#include "game/assets/EmbeddedFonts.hpp"
 #include "game/display/advancedFont/numberField/MNumberFieldManager.hpp"
 #include "game/display/advancedFont/textfield/MTextFieldManager.hpp"
 #include "game/display/numbers/AnimatedNumberDisplay.hpp"
@@ -19,11 +20,12 @@ constexpr TextFilter strongGlow{.blurX = 2, .blurY = 2, .strength = 10, .quality
 
 struct Managers {
     Managers() {
-        FontLibrary& fonts = FontLibrary::getInstance();
-        fonts.registerFont(displayFont,
-                           {"fonts/poetsen-one-latin-400-normal.woff", "fonts/poetsen-one-latin-ext-400-normal.woff"});
-        fonts.registerFont(MTextFieldManager::BIG_NOODLE, {FontLibrary::plainBoldFile});
-        fonts.registerFont(MTextFieldManager::WALIBI_HOLAND, {FontLibrary::plainBoldFile});
+        const auto embed = [](const char* name, const auto& files) {
+            FontLibrary::getInstance().registerFont(name, {files.begin(), files.end()});
+        };
+        embed(displayFont, EmbeddedFonts::PoetsenOneClass);
+        embed(MTextFieldManager::BIG_NOODLE, EmbeddedFonts::OrbitronLightClass);
+        embed(MTextFieldManager::WALIBI_HOLAND, EmbeddedFonts::WalibiHollandClass);
     }
 
     MTextFieldManager texts;

@@ -14,6 +14,7 @@ constexpr double loneAmountY = 16;
 constexpr double lowerAmountY = 28;
 constexpr double secondTextMiddle = 17;
 constexpr double plateRim = 16;
+constexpr double shareIconScaleOverAmount = 0.75;
 }  // namespace
 
 CurrencyButton::CurrencyButton(CurrencyLine::Type type, bool enabledSecondText, double secondTextFontSize,
@@ -41,11 +42,12 @@ void CurrencyButton::_setSecondText(std::string_view text) {
 }
 
 void CurrencyButton::_showShareIcon(bool visible, bool onlyShareButton) {
-    if (visible && !iconShare) {
-        iconShare = _contents->addChild(imageOf("btn_share"));
-        iconShare->setPosition(half(_background->width() - iconShare->width()), -0.3 * iconShare->height());
+    if (visible && !iconShare) iconShare = _contents->addChild(imageOf("btn_share"));
+    if (iconShare) {
+        iconShare->setVisible(visible);
+        iconShare->setScale(onlyShareButton ? 1 : shareIconScaleOverAmount);
+        iconShare->setPosition(half(_background->width() - iconShare->width()), -0.3 * iconShare->texture()->height());
     }
-    if (iconShare) iconShare->setVisible(visible);
     currencyLine->setVisible(!onlyShareButton);
     if (secondTextField) secondTextField->setVisible(!onlyShareButton);
     _background->setAlpha(onlyShareButton ? 0 : 1);

@@ -9,8 +9,23 @@
 namespace trx {
 
 namespace {
+
 constexpr int places = 6;
+constexpr double numberMiddle = 16;
+
+/// A number that takes all its places is drawn a little smaller, to stay on its plate.
+void fit(ShortenedNumberDisplay& number) {
+    const double scale = number.text().size() < places ? 1 : 0.88;
+    number.setScale(scale);
+    number.setY(std::round(numberMiddle - number.maxSize().y * scale / 2));
 }
+
+void popTo(ShortenedNumberDisplay& number, int balance) {
+    number.valueAnimateTo(balance);
+    fit(number);
+}
+
+}  // namespace
 
 void CurrencyDisplay::construct() {
     Sprite::construct();
@@ -37,12 +52,14 @@ void CurrencyDisplay::addCounter(const Ref<ShortenedNumberDisplay>& number, std:
     counter->setX(x);
     counter->addChild(ImageFactory::getImage(plate));
     counter->addChild(ImageFactory::getImage(icon))->setPosition(-15, -4);
-    counter->addChild(number)->setPosition(30, 1);
+    counter->addChild(number)->setX(30);
 }
 
 void CurrencyDisplay::updateValue() {
     _coins->setValue(Currency::getInstance().coins());
     _gems->setValue(Currency::getInstance().diamonds());
+    fit(*_coins);
+    fit(*_gems);
 }
 
 void CurrencyDisplay::setUpdateEnabled(bool enabled) {
@@ -53,8 +70,8 @@ void CurrencyDisplay::setUpdateEnabled(bool enabled) {
         currency.onDiamondChanged_Sig.remove(this);
         return;
     }
-    currency.onCoinsChanged_Sig.add(this, [this](int balance, int) { _coins->valueAnimateTo(balance); });
-    currency.onDiamondChanged_Sig.add(this, [this](int balance, int) { _gems->valueAnimateTo(balance); });
+    currency.onCoinsChanged_Sig.add(this, [this](int balance, int) { popTo(*_coins, balance); });
+    currency.onDiamondChanged_Sig.add(this, [this](int balance, int) { popTo(*_gems, balance); });
     updateValue();
 }
 

@@ -10,7 +10,7 @@ namespace {
 constexpr double iconGap = 5;
 constexpr double iconHeight = 34;
 /// What a centred line leaves free of its width, both sides together.
-constexpr double sideMargins = 18;
+constexpr double sideMargins = 22;
 }  // namespace
 
 void CurrencyLine::construct() {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double gap = 5;
 /// A plate's bevel.
-constexpr double rim = 7;
+constexpr double rim = 9;
 
 void addLine(Sprite& face, const Ref<MTextField>& field, std::string_view text, Point center, double maxWidth) {
     face.addChild(field)->_alignC();

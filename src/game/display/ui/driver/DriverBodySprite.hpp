@@ -6,7 +6,7 @@ namespace trx {
 
 class Image;
 
-/// A standing, waving driver. The origin is the middle of the body's bottom edge.
+/// A standing driver. The origin is the middle of the body's bottom edge.
 class DriverBodySprite : public Sprite {
 public:
     DriverBodySprite();

@@ -58,6 +58,7 @@ void DriverInfoButton::construct() {
     _head = addChild(make<EmptyImage>());
     _head->setVisible(false);
 
+    _levelNumber->setLetterSpacing(-2);
     const Point numberSize = _levelNumber->maxSize();
     addChild(_levelNumber)->setPosition(half(numberSize.x) + 1, size.y - numberSize.y - 1);
 
@@ -118,7 +119,7 @@ void DriverInfoButton::_selected(bool selected) {
         _tick.disposeAndReset();
     } else if (!_tick) {
         _tick = addChild(imageOf("btn_ico_okay"));
-        _tick->setPosition(36, 36);
+        _tick->setPosition(44, 44);
         _tick->setScale(0.8);
     }
 }

@@ -14,6 +14,7 @@ RoundedXPBar::RoundedXPBar(double progressBarScale)
       _experience(*_levelNumber, *_bar) {
     _bar->setScale(progressBarScale);
     _bar->setProgress(0);
+    _levelNumber->setLetterSpacing(-2);
 }
 
 void RoundedXPBar::construct() {
