@@ -1,0 +1,35 @@
+#include "game/window/BuyDriverWindow.hpp"
+
+#include "game/display/ui/currency/CurrencyDisplay.hpp"
+#include "game/gameSetup/drivers/Driver.hpp"
+#include "game/gameSetup/drivers/DriverPresets.hpp"
+#include "game/window/Purchase.hpp"
+#include "platform/core/Errors.hpp"
+#include "platform/core/Numbers.hpp"
+
+namespace trx {
+
+namespace {
+
+constexpr int textWidth = 350;
+constexpr int balancesTop = 30;
+constexpr int questionTop = 80;
+
+}  // namespace
+
+BuyDriverWindow::BuyDriverWindow(const std::string& driverID) : _driver(DriverPresets::getDriver(driverID)) {
+    if (!_driver) throw ArgumentError("there is no driver \"" + driverID + "\"");
+}
+
+void BuyDriverWindow::initialize() {
+    graphics->addChild(make<CurrencyDisplay>(false))->setPosition(margin + half(textWidth), balancesTop);
+    ask(_driver->name, Price::of(*_driver), textWidth, questionTop);
+}
+
+void BuyDriverWindow::buy() {
+    if (!attempt(Purchase::of(*_driver), "BuyDriverWindow")) return;
+    requestClose();
+    processGameEvent(DRIVER_BOUGHT_EVENT, true, Value::map({{"ID", _driver->ID}}));
+}
+
+}  // namespace trx

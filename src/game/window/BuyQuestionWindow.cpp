@@ -1,0 +1,62 @@
+#include "game/window/BuyQuestionWindow.hpp"
+
+#include "game/display/advancedFont/GFont.hpp"
+#include "game/display/advancedFont/textfield/MTextField.hpp"
+#include "game/display/ui/Fitting.hpp"
+#include "game/window/Purchase.hpp"
+#include "kelve/Game.hpp"
+#include "kelve/display/button/Button.hpp"
+#include "platform/core/Numbers.hpp"
+#include "platform/display/Texture.hpp"
+
+namespace trx {
+
+namespace {
+
+constexpr int gap = 10;
+
+std::string highlighted(const std::string& text) {
+    return "<font color=\"#ffca00\">" + text + "</font>";
+}
+
+}  // namespace
+
+BuyQuestionWindow::BuyQuestionWindow(Value params) : ABasicExternalWindow(std::move(params)) {
+    setCloseOnBackKeyPress(true);
+    animationIn = ExternalWindowAnimations::IN_SLIDE_AND_FADE;
+}
+
+void BuyQuestionWindow::ask(const std::string& itemName, const Price& price, int textWidth, int top) {
+    const auto question = graphics->addChild(GFont::_getFontStyleLargeWhite());
+    question->_setWidth(textWidth);
+    question->_alignC();
+    question->_setText(Game::text(
+        "BUY_QUESTION", {highlighted(itemName), highlighted(std::to_string(price.amount)), price.currencyName()}));
+    question->setPosition(margin, top);
+
+    _buyBtn = graphics->addChild(o_createMediumButton(nullptr, false));
+    _buyBtn->name = "buy";
+    _buyBtn->setReleaseCallback({this, &BuyQuestionWindow::buy});
+    _buyBtn->setPosition(margin + half(textWidth - _buyBtn->width()), toInt32(question->bounds().bottom()) + gap);
+    setCaption("BUY");
+
+    updateBackground(textWidth + 2 * margin, toInt32(_buyBtn->bounds().bottom()) + margin);
+    ABasicExternalWindow::initialize();
+    centerGraphics();
+}
+
+bool BuyQuestionWindow::attempt(const Purchase& purchase, const std::string& source) {
+    if (closing() || !purchase.attempt(*this, source)) return false;
+    _buyBtn->setEnabled(false);
+    setCaption("BOUGHT");
+    return true;
+}
+
+void BuyQuestionWindow::setCaption(std::string_view key) {
+    const auto caption = GFont::_getFontStyleCurrency();
+    caption->_setText(Game::text(key));
+    shrinkToWidth(*caption, _buyBtn->upState()->width() - 2 * gap);
+    _buyBtn->setIcon(caption);
+}
+
+}  // namespace trx

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/window/ABasicExternalWindow.hpp"
+
+namespace trx {
+
+struct Price;
+struct Purchase;
+
+/// Asks "Buy this for that much?" over a buy button.
+class BuyQuestionWindow : public ABasicExternalWindow {
+public:
+    explicit BuyQuestionWindow(Value params = {});
+
+protected:
+    /// For initialize(): adds the question, `top` points down, and the button; then sizes and centres the window.
+    void ask(const std::string& itemName, const Price& price, int textWidth, int top);
+    /// The buy button was released.
+    virtual void buy() = 0;
+    /// Purchase::attempt(). After a success the button is spent, and says so.
+    bool attempt(const Purchase& purchase, const std::string& source);
+
+    static constexpr int margin = 22;
+
+private:
+    void setCaption(std::string_view key);
+
+    Ref<Button> _buyBtn;
+};
+
+}  // namespace trx
