@@ -23,18 +23,6 @@ constexpr double leastProgress = 1;
 constexpr double beforeTheCan = 100;
 constexpr double unitsPerMetre = 100;
 
-int carefulPedal(const VehicleBench& bench) {
-    constexpr double coastAt = 0.45, brakeAt = 0.8, levelWithin = 0.2;  // radians of nose above the slope
-    constexpr double secondsAhead = 0.4;
-
-    const Vehicle& vehicle = bench.vehicle();
-    const bool grounded = vehicle.wheel1OnGround() || vehicle.wheel2OnGround();
-    const double x = vehicle.objectPosition().x + (grounded ? 0 : vehicle.objectVelocity().x * secondsAhead);
-    const double noseUp = std::remainder(bench.groundSlope(x) - vehicle.vehicleRotation(), 2 * pi);
-    if (grounded) return noseUp > brakeAt ? -1 : noseUp > coastAt ? 0 : 1;
-    return noseUp > levelWithin ? -1 : noseUp < -levelWithin ? 1 : 0;
-}
-
 double driverJointError(const VehicleRig& rig) {
     double largest = 0;
     for (const auto& [joint, record] : rig.joints()) {
@@ -70,7 +58,7 @@ void settle(VehicleBench& bench, DriveTrial::Result& result) {
         result.jointError = std::max(result.jointError, driverJointError(*vehicle.rig()));
     }
     for (const VehiclePartWithShapes* part : vehicle.rig()->parts()) result.mass += part->body()->mass();
-    result.rideHeight = bench.groundY(vehicle.objectPosition().x) - vehicle.objectPosition().y;
+    result.rideHeight = bench.ground().yAt(vehicle.objectPosition().x) - vehicle.objectPosition().y;
 }
 
 /// Burns a frame's fuel as a run does, and puts it back.
@@ -102,7 +90,7 @@ DriveTrial::Result DriveTrial::run() const {
     double fuel = 0, progressX = startX;
     int progressFrame = 0;
     while (result.end == End::Time && result.frames < frames) {
-        bench.hold(driver == Driver::Careful ? carefulPedal(bench) : Vehicle::CTRL_STATE_DRIVE_FRONT);
+        bench.hold(driver == Driver::Careful ? bench.ground().carefulPedal(vehicle) : Vehicle::CTRL_STATE_DRIVE_FRONT);
         bench.step();
         ++result.frames;
         fuel += fuelOfOneFrame(bench);

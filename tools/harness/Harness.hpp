@@ -88,6 +88,8 @@ public:
 
     /// The topmost button that a finger can reach and whose id, game event or name is `id`; else null.
     Button* findButton(std::string_view id) const;
+    /// A place to tap for each control that a finger can reach now.
+    std::vector<Point> reachableControls() const;
     /// Waits a few seconds at most for such a button, and taps it.
     void press(std::string_view id);
     /// Raises a bubbling game event at the topmost window, else the scene, else the screen; then runs one frame.

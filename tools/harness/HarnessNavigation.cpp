@@ -60,6 +60,14 @@ Button* findButtonIn(const Sprite& container, std::string_view id) {
     return nullptr;
 }
 
+void collectControls(const Sprite& container, std::vector<Point>& places) {
+    for (const DisplayObject* child : container.children()) {
+        if (!child->visible() || !child->touchable()) continue;
+        if (const auto place = child->useHandCursor() ? reachablePoint(*child) : std::nullopt) places.push_back(*place);
+        if (const auto* inner = dynamic_cast<const Sprite*>(child)) collectControls(*inner, places);
+    }
+}
+
 }  // namespace
 
 void Harness::boot() {
@@ -115,6 +123,12 @@ std::string Harness::windowName() const {
 
 Button* Harness::findButton(std::string_view id) const {
     return _started ? findButtonIn(Stage::getInstance(), id) : nullptr;
+}
+
+std::vector<Point> Harness::reachableControls() const {
+    std::vector<Point> places;
+    if (_started) collectControls(Stage::getInstance(), places);
+    return places;
 }
 
 void Harness::press(std::string_view id) {

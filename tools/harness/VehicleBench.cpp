@@ -68,14 +68,15 @@ physics::Body& VehicleBench::body(std::string_view partID) const {
 }
 
 void VehicleBench::layGroundTo(double x) {
-    if (!_outline.empty() && (!_track || x <= _outline.back().x)) return;
-    const std::size_t laid = std::max<std::size_t>(_outline.size(), 1);
+    std::vector<Point>& outline = _ground.points;
+    if (!outline.empty() && (!_track || x <= outline.back().x)) return;
+    const std::size_t laid = std::max<std::size_t>(outline.size(), 1);
     // A chain always gives the same hills, so the longer outline begins with the shorter one.
-    _outline = _track ? SectionChain(_track).outlineTo(2 * x)
-                      : std::vector<Point>{{0, flatGroundY}, {flatLength, flatGroundY}};
+    outline = _track ? SectionChain(_track).outlineTo(2 * x)
+                     : std::vector<Point>{{0, flatGroundY}, {flatLength, flatGroundY}};
 
-    for (std::size_t i = laid; i < _outline.size(); ++i) {
-        const Point from = _outline[i - 1], to = _outline[i];
+    for (std::size_t i = laid; i < outline.size(); ++i) {
+        const Point from = outline[i - 1], to = outline[i];
         const double width = to.x - from.x;
         auto quad = physics::Shape::polygon({{0, from.y}, {width, to.y}, {width, groundBottom}, {0, groundBottom}},
                                             _groundMaterial);
@@ -85,21 +86,6 @@ void VehicleBench::layGroundTo(double x) {
         segment->addTag(CollisionConstants::TERRAIN_CB_TYPE);
         segment->setSpace(&_world->space());
     }
-}
-
-std::size_t VehicleBench::stretchAt(double x) const {
-    return std::ranges::upper_bound(_outline.begin() + 1, _outline.end() - 1, x, {}, &Point::x) - _outline.begin();
-}
-
-double VehicleBench::groundY(double x) const {
-    const Point from = _outline[stretchAt(x) - 1];
-    return from.y + (x - from.x) * std::tan(groundSlope(x));
-}
-
-double VehicleBench::groundSlope(double x) const {
-    const std::size_t end = stretchAt(x);
-    const Point along = _outline[end] - _outline[end - 1];
-    return std::atan2(along.y, along.x);
 }
 
 }  // namespace trx

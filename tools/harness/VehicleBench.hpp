@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/objects/vehicle/Vehicle.hpp"
+#include "harness/GroundLine.hpp"
 #include "platform/physics/Shape.hpp"
 
 #include <vector>
@@ -32,14 +33,10 @@ public:
     /// Of the part with that id, which must exist.
     physics::Body& body(std::string_view partID) const;
 
-    double groundY(double x) const;
-    /// In radians, positive downhill.
-    double groundSlope(double x) const;
+    const GroundLine& ground() const { return _ground; }
 
 private:
     void layGroundTo(double x);
-    /// The index of the outline's point that ends the stretch over x.
-    std::size_t stretchAt(double x) const;
 
     std::shared_ptr<const QuarterCosineTerrainSettings> _track;
     double _frameSeconds;
@@ -48,7 +45,7 @@ private:
     Ref<Vehicle> _vehicle;
     physics::Material _groundMaterial{
         .elasticity = 0.65, .dynamicFriction = 0.7, .staticFriction = 1.45, .rollingFriction = 0};
-    std::vector<Point> _outline;
+    GroundLine _ground;
 };
 
 }  // namespace trx

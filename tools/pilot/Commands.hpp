@@ -9,5 +9,7 @@ namespace trx {
 int runCommand(Arguments& arguments);
 int groundCommand(Arguments& arguments);
 int driveCommand(Arguments& arguments);
+int monkeyCommand(Arguments& arguments);
+int benchCommand(Arguments& arguments);
 
 }  // namespace trx

@@ -19,6 +19,9 @@ constexpr Command commands[] = {
     {"ground", "TRACK END_X", "prints a track's outline, x and y a line", groundCommand},
     {"drive", "VEHICLE TRACK|flat [--driver careful|gas] [--upgrades max] [--frames N] [--fps 60|40|30]",
      "drives a vehicle with endless fuel and prints its figures; see docs/physics.md", driveCommand},
+    {"monkey", "[--frames N] [--rich]", "plays at random, and fails on any error or when the game stops answering",
+     monkeyCommand},
+    {"bench", "", "prints the performance figures", benchCommand},
 };
 
 void printUsage() {

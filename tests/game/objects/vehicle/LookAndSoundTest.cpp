@@ -56,7 +56,7 @@ TEST_F(LookAndSound, AHardLandingIsHeardAndDrivingOverTheGroundsSeamsIsNot) {
     sounds.stopAll();
     bench.hold(Vehicle::CTRL_STATE_DRIVE_FRONT);
     bench.step(300);
-    ASSERT_NE(bench.groundSlope(bench.vehicle().objectPosition().x), 0);
+    ASSERT_NE(bench.ground().slopeAt(bench.vehicle().objectPosition().x), 0);
     EXPECT_FALSE(sounds.soundIsPlaying("interactionBig1"));
 }
 

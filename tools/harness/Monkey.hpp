@@ -1,0 +1,48 @@
+#pragma once
+
+#include "harness/Harness.hpp"
+
+#include <map>
+#include <random>
+
+namespace trx {
+
+/// A player who has no idea: taps, double taps, drags, keys, focus losses and restarts, all at random but repeatably.
+/// Besides what the harness fails on, it throws a HarnessFailure for a negative balance and for a game that is stuck.
+class Monkey {
+public:
+    Monkey(Harness& game, std::uint64_t seed) : _game(game), _random(seed) {}
+
+    /// Gives the save a fortune and enough games played to open every gate. Call it before the first frame.
+    void startRich();
+    void play(long frames);
+
+    /// How often each screen and window was entered and each kind of analytics event sent, and the restarts.
+    const std::map<std::string, int>& reached() const { return _reached; }
+
+private:
+    int below(int limit) { return static_cast<int>(_random() % static_cast<unsigned>(limit)); }
+    Point anywhere();
+    Point onAControl();
+
+    void launch();
+    void act();
+    void tapTwice();
+    void tapWithTwoFingers();
+    void drive();
+    void lookAway();
+    void restart();
+    void check();
+
+    Harness& _game;
+    std::mt19937_64 _random;
+    Owner _listeners;
+    std::map<std::string, int> _reached;
+    long _frames = 0;
+    std::string _screen;
+    std::string _window;
+    long _lastChangeAt = 0;
+    long _lastControlAt = 0;
+};
+
+}  // namespace trx
