@@ -1,6 +1,7 @@
 #include "kelve/Game.hpp"
 
 #include "kelve/utils/locale/LocaleManager.hpp"
+#include "platform/core/MissingContent.hpp"
 #include "platform/core/Singleton.hpp"
 
 namespace trx {
@@ -40,6 +41,12 @@ void Game::setLocales(Ref<LocaleManager> localeManager) {
 }
 
 std::string Game::text(std::string_view key, const std::vector<std::string>& parameters) {
+    std::string found = optionalText(key, parameters);
+    if (found.empty() && localeManager()) MissingContent::note(key);
+    return found;
+}
+
+std::string Game::optionalText(std::string_view key, const std::vector<std::string>& parameters) {
     return localeManager() ? localeManager()->getString("locale", key, parameters) : "";
 }
 

@@ -25,6 +25,8 @@ public:
     static void setLocales(Ref<LocaleManager> localeManager);
     /// A text of the bundle "locale" in the player's language; empty if no loaded language has it.
     static std::string text(std::string_view key, const std::vector<std::string>& parameters = {});
+    /// The same for a key that no language need have.
+    static std::string optionalText(std::string_view key, const std::vector<std::string>& parameters = {});
 
     static ScreenManager* screenManager();
     static void setScreenManager(Ref<ScreenManager> manager);

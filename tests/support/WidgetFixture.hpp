@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kelve/assets/AAssets.hpp"
+#include "platform/core/MissingContent.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
 #include "support/Finger.hpp"
@@ -21,7 +22,7 @@ protected:
     }
 
     void TearDown() override {
-        EXPECT_EQ(AAssets::missingNames(), std::vector<std::string>{});
+        EXPECT_EQ(MissingContent::names(), std::vector<std::string>{});
         GameFixture::TearDown();
     }
 

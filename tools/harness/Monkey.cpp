@@ -4,6 +4,7 @@
 #include "game/gameData/GlobalDataPropIDs.hpp"
 #include "kelve/Game.hpp"
 #include "kelve/utils/analytics/Tracker.hpp"
+#include "platform/core/MissingContent.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/FrameLoop.hpp"
 #include "platform/services/Analytics.hpp"
@@ -124,6 +125,7 @@ void Monkey::check() {
     };
     if (_frames - _lastChangeAt > longestWithoutAChange) fail("stuck");
     if (_frames - std::max(_lastControlAt, _lastChangeAt) > longestWithoutAControl) fail("nothing to press");
+    if (!MissingContent::names().empty()) fail("no content named " + MissingContent::names().front());
     if (Game::userData() && std::min(Currency::getInstance().coins(), Currency::getInstance().diamonds()) < 0) {
         fail("a negative balance");
     }

@@ -8,7 +8,8 @@
 namespace trx {
 
 /// A player who has no idea: taps, double taps, drags, keys, focus losses and restarts, all at random but repeatably.
-/// Besides what the harness fails on, it throws a HarnessFailure for a negative balance and for a game that is stuck.
+/// Besides what the harness fails on, it throws a HarnessFailure for missing content, a negative balance or being
+/// stuck.
 class Monkey {
 public:
     Monkey(Harness& game, std::uint64_t seed) : _game(game), _random(seed) {}

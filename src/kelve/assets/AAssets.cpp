@@ -3,6 +3,7 @@
 #include "kelve/assets/CustomAssetManager.hpp"
 #include "kelve/assets/SafeEnqueueAssets.hpp"
 #include "platform/core/Errors.hpp"
+#include "platform/core/MissingContent.hpp"
 #include "platform/core/Singleton.hpp"
 #include "platform/display/NineSliceImage.hpp"
 
@@ -20,7 +21,6 @@ struct Skin {
 struct AssetRegistry {
     Ref<AAssets> assets;
     std::vector<Skin> skins;  // in the order of registration
-    std::vector<std::string> missingNames;
 };
 
 AssetRegistry& registry() {
@@ -31,15 +31,6 @@ Skin* findSkin(std::string_view alias) {
     auto& skins = registry().skins;
     const auto found = std::ranges::find(skins, alias, &Skin::alias);
     return found != skins.end() ? &*found : nullptr;
-}
-
-/// The empty name is how callers ask for no picture.
-template <class Asset>
-Asset* noteIfMissing(Asset* asset, std::string_view name) {
-    if (asset || name.empty()) return asset;
-    auto& missing = registry().missingNames;
-    if (std::ranges::find(missing, name) == missing.end()) missing.emplace_back(name);
-    return nullptr;
 }
 
 }  // namespace
@@ -55,17 +46,17 @@ const AssetManager* AAssets::loadedManager() {
 
 Texture* AAssets::getTexture(std::string_view name) {
     const AssetManager* manager = loadedManager();
-    return manager ? noteIfMissing(manager->getTexture(name), name) : nullptr;
+    return manager ? MissingContent::unless(manager->getTexture(name), name) : nullptr;
 }
 
 TextureAtlas* AAssets::getAtlas(std::string_view name) {
     const AssetManager* manager = loadedManager();
-    return manager ? noteIfMissing(manager->getTextureAtlas(name), name) : nullptr;
+    return manager ? MissingContent::unless(manager->getTextureAtlas(name), name) : nullptr;
 }
 
 SoundClip* AAssets::getSound(std::string_view name) {
     const AssetManager* manager = loadedManager();
-    return manager ? manager->getSound(name) : nullptr;
+    return manager ? MissingContent::unless(manager->getSound(name), name) : nullptr;
 }
 
 const std::string* AAssets::getXML(std::string_view name) {
@@ -81,10 +72,6 @@ const Value* AAssets::getObject(std::string_view name) {
 const std::string* AAssets::getByteArray(std::string_view name) {
     const AssetManager* manager = loadedManager();
     return manager ? manager->getByteArray(name) : nullptr;
-}
-
-const std::vector<std::string>& AAssets::missingNames() {
-    return registry().missingNames;
 }
 
 Ref<NineSliceImage> AAssets::createScale9Image(Texture* texture, std::string_view alias, const Rectangle& middleRect) {

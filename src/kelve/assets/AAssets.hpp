@@ -35,9 +35,6 @@ public:
     static const Value* getObject(std::string_view name);
     static const std::string* getByteArray(std::string_view name);
 
-    /// The textures and atlases that were asked for in vain, each once. Tests expect none.
-    static const std::vector<std::string>& missingNames();
-
     /// Registers a nine-slice skin, unless the texture or the alias is missing. Gives an image of the alias's skin.
     static Ref<NineSliceImage> createScale9Image(Texture* texture, std::string_view alias, const Rectangle& middleRect);
     /// An unknown alias gives the first skin registered. Throws a StateError if there is none.

@@ -7,6 +7,7 @@
 #include "game/objects/terrain/grass/GrassGeneratorSettings.hpp"
 #include "kelve/Game.hpp"
 #include "kelve/assets/AAssets.hpp"
+#include "platform/core/MissingContent.hpp"
 #include "support/GameFixture.hpp"
 
 namespace trx {
@@ -46,7 +47,7 @@ TEST_F(CatalogueAssets, EveryPictureAndTextThatTheyNameExists) {
         EXPECT_NE(DriverBonuses::getBonusTitle(bonus), "");
         EXPECT_NE(DriverBonuses::getBonusDescription(bonus), "");
     }
-    EXPECT_EQ(AAssets::missingNames(), std::vector<std::string>{});
+    EXPECT_EQ(MissingContent::names(), std::vector<std::string>{});
 
     EXPECT_EQ(DriverPresets::getDriverName("dm"), "Mason");
     EXPECT_EQ(VehiclePresets::getVehicleName("MUSTANG_GOLD"), "Golden Muscle");

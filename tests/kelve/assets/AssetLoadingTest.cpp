@@ -1,5 +1,6 @@
 #include "kelve/assets/AAssets.hpp"
 #include "platform/assets/AssetManager.hpp"
+#include "platform/core/MissingContent.hpp"
 #include "platform/display/Texture.hpp"
 #include "platform/runtime/AppFolder.hpp"
 #include "support/RuntimeFixture.hpp"
@@ -49,7 +50,7 @@ TEST_F(AssetLoading, LoadsWhatIsThereAndGoesOnPastWhatIsNot) {
     EXPECT_THAT(takeErrors(), ElementsAre(testing::Field(&UncaughtError::message, testing::HasSubstr("broken.png"))));
 
     for (const char* name : {"broken", "", "broken"}) EXPECT_EQ(AAssets::getTexture(name), nullptr);
-    EXPECT_THAT(AAssets::missingNames(), ElementsAre("broken"));
+    EXPECT_THAT(MissingContent::names(), ElementsAre("broken"));
 }
 
 }  // namespace

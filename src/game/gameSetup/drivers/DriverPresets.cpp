@@ -122,7 +122,7 @@ std::string DriverPresets::getDriverBaseTextureName(std::string_view driverID) {
 std::string DriverPresets::getDriverName(std::string_view driverID) {
     const Driver* driver = getDriver(driverID);
     if (!driver) return {};
-    const std::string translated = Game::text(driverID);
+    const std::string translated = Game::optionalText(driverID);
     return translated.empty() ? driver->name : translated;
 }
 

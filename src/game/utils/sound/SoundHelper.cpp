@@ -3,6 +3,7 @@
 #include "game/utils/sound/SoundSafeLoop.hpp"
 #include "kelve/utils/logger/Logger.hpp"
 #include "platform/audio/SoundManager.hpp"
+#include "platform/core/MissingContent.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Singleton.hpp"
 #include "platform/runtime/FrameLoop.hpp"
@@ -39,7 +40,7 @@ bool joinAndCheck(std::string_view soundId, std::string_view groupName) {
 }
 
 Sound* findSound(std::string_view soundId) {
-    Sound* sound = SoundManager::getInstance().getSound(soundId);
+    Sound* sound = MissingContent::unless(SoundManager::getInstance().getSound(soundId), soundId);
     if (!sound) Logger::logWarn("SoundHelper", ".playRandom() Sound with id {0} not found!", soundId);
     return sound;
 }

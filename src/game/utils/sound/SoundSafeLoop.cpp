@@ -2,12 +2,13 @@
 
 #include "kelve/utils/logger/Logger.hpp"
 #include "platform/audio/SoundManager.hpp"
+#include "platform/core/MissingContent.hpp"
 #include "platform/runtime/Clock.hpp"
 
 namespace trx {
 
 SoundSafeLoop::SoundSafeLoop(std::string_view soundId, int loop, double offset)
-    : _sound(SoundManager::getInstance().getSound(soundId)), _repeats(loop) {
+    : _sound(MissingContent::unless(SoundManager::getInstance().getSound(soundId), soundId)), _repeats(loop) {
     if (_sound) {
         _passMilliseconds = _sound->length() - offset;
     } else {

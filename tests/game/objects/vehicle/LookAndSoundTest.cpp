@@ -7,6 +7,7 @@
 #include "harness/VehicleBench.hpp"
 #include "platform/audio/SoundClip.hpp"
 #include "platform/audio/SoundManager.hpp"
+#include "platform/core/MissingContent.hpp"
 #include "platform/display/Image.hpp"
 #include "support/RuntimeFixture.hpp"
 
@@ -39,7 +40,7 @@ TEST_F(LookAndSound, EveryPartHasItsPictureAndOnlyTheDriverChangesClothes) {
             EXPECT_EQ(part->image()->color(), 0xB4B4B4u);
         }
     }
-    EXPECT_EQ(AAssets::missingNames(), std::vector<std::string>());
+    EXPECT_EQ(MissingContent::names(), std::vector<std::string>());
 }
 
 TEST_F(LookAndSound, AHardLandingIsHeardAndDrivingOverTheGroundsSeamsIsNot) {
