@@ -12,6 +12,7 @@
 #include "game/level/PlayerVehicle.hpp"
 #include "game/objects/terrain/QuarterCosineTerrainSettings.hpp"
 #include "game/objects/vehicle/Vehicle.hpp"
+#include "game/window/BuyUpgradeWindow.hpp"
 #include "game/window/VehicleEditWindow.hpp"
 #include "kelve/objects/Boundary.hpp"
 #include "kelve/physics/FRIMPhysics.hpp"
@@ -138,7 +139,9 @@ void VehiclePickLevel::onExternalWindowWillClose() {
 }
 
 bool VehiclePickLevel::doGameAction(std::string_view gameEvent, const Value& params) {
-    if (gameEvent == LevelEvents::BUY_UPGRADE_CLOSED) {
+    if (gameEvent == LevelEvents::BUY_UPGRADE) {
+        openExternalWindow(make<BuyUpgradeWindow>(params["upgradeID"].integer()));
+    } else if (gameEvent == LevelEvents::BUY_UPGRADE_CLOSED) {
         refreshCanBuySigns();
     } else if (gameEvent == VehicleEditWindow::VEHICLE_EDIT_WINDOW) {
         openExternalWindow(make<VehicleEditWindow>());

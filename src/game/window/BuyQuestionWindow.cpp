@@ -7,6 +7,7 @@
 #include "kelve/Game.hpp"
 #include "kelve/display/button/Button.hpp"
 #include "platform/core/Numbers.hpp"
+#include "platform/core/Strings.hpp"
 #include "platform/display/Texture.hpp"
 
 namespace trx {
@@ -17,6 +18,13 @@ constexpr int gap = 10;
 
 std::string highlighted(const std::string& text) {
     return "<font color=\"#ffca00\">" + text + "</font>";
+}
+
+/// The amount and its currency stay on one line.
+std::string questionText(const std::string& itemName, const Price& price) {
+    const std::string amount = highlighted(std::to_string(price.amount));
+    const std::string text = Game::text("BUY_QUESTION", {highlighted(itemName), amount, price.currencyName()});
+    return replaceAll(text, amount + " ", amount + "\u00A0");
 }
 
 }  // namespace
@@ -30,8 +38,7 @@ void BuyQuestionWindow::ask(const std::string& itemName, const Price& price, int
     const auto question = graphics->addChild(GFont::_getFontStyleLargeWhite());
     question->_setWidth(textWidth);
     question->_alignC();
-    question->_setText(Game::text(
-        "BUY_QUESTION", {highlighted(itemName), highlighted(std::to_string(price.amount)), price.currencyName()}));
+    question->_setText(questionText(itemName, price));
     question->setPosition(margin, top);
 
     _buyBtn = graphics->addChild(o_createMediumButton(nullptr, false));

@@ -11,6 +11,7 @@
 #include "game/gameSetup/vehicles/VehicleStats.hpp"
 #include "game/mobile/Rating.hpp"
 #include "game/window/Purchase.hpp"
+#include "game/window/run/WindowDressing.hpp"
 #include "kelve/Game.hpp"
 #include "kelve/utils/Align.hpp"
 #include "kelve/utils/analytics/Tracker.hpp"
@@ -27,8 +28,12 @@ constexpr int margin = 22;
 constexpr int gap = 10;
 constexpr int pipsWidth = 280;
 constexpr int mostLevels = 15;
+constexpr int pipsPadding = 14;
+constexpr int pipsFieldWidth = pipsWidth + 2 * pipsPadding;
+constexpr int pipsFieldHeight = 44;
+constexpr double largestPipScale = 1.4;
 constexpr int buttonWidth = 150;
-constexpr int windowWidth = margin + pipsWidth + gap + buttonWidth + margin;
+constexpr int windowWidth = margin + pipsFieldWidth + gap + buttonWidth + margin;
 /// What the close button covers of the title's line.
 constexpr int closeButtonRoom = 20;
 
@@ -61,11 +66,9 @@ void BuyUpgradeWindow::initialize() {
     _buyBtn = graphics->addChild(o_createMediumButton(nullptr, false));
     _buyBtn->name = "buy";
     _buyBtn->setReleaseCallback({this, &BuyUpgradeWindow::buyUpgrade});
-    _buyBtn->setPosition(margin + pipsWidth + gap, toInt32(headingBottom) + gap);
+    _buyBtn->setPosition(margin + pipsFieldWidth + gap, toInt32(headingBottom) + gap);
 
-    _pips = graphics->addChild(make<UpgradeProgressBar>(pipsWidth, mostLevels));
-    _pips->setX(margin);
-    Align::horizontallyFromItem(_buyBtn, _pips);
+    addPips({margin, _buyBtn->bounds().center().y - half(pipsFieldHeight), pipsFieldWidth, pipsFieldHeight});
 
     _vehicle.onDataChanged_Sig.add(this, &BuyUpgradeWindow::onVehicleDataUpdate);
     onVehicleDataUpdate();
@@ -84,14 +87,26 @@ double BuyUpgradeWindow::addHeading() {
     const auto title = graphics->addChild(GFont::_getFontStyleUpgradeTitle(24));
     title->_setText(UpgradeConstants::getUpgradeTitle(_upgradeID));
     shrinkToWidth(*title, textWidth - closeButtonRoom);
-    title->setPosition(textX, margin - 6);
+    title->setPosition(textX, margin - 2);
 
     const auto description = graphics->addChild(GFont::_getFontStyleSmallWhite());
     description->_setWidth(textWidth);
     description->_setText(UpgradeConstants::getUpgradeDescription(_upgradeID));
-    description->setPosition(textX, title->bounds().bottom() - 6);
+    description->setPosition(textX, title->bounds().bottom() - 4);
 
     return std::max(icon->bounds().bottom(), description->bounds().bottom());
+}
+
+void BuyUpgradeWindow::addPips(const Rectangle& field) {
+    addInset(*graphics, field, 0.16);
+    _pips = graphics->addChild(make<UpgradeProgressBar>(pipsWidth, mostLevels));
+    _pips->setUpgradesAvailable(levelsOnOffer());
+
+    // Hidden pips count in the row's bounds, so it is measured up to the last one that shows.
+    const double shownWidth = _pips->getChildAt(std::clamp(levelsOnOffer(), 1, mostLevels) - 1)->bounds().right();
+    const double scale = std::min(pipsWidth / shownWidth, largestPipScale);
+    _pips->setScale(scale);
+    _pips->setPosition(field.center() - Point(shownWidth * scale, _pips->height()) / 2);
 }
 
 int BuyUpgradeWindow::levelsBought() const {
@@ -107,7 +122,6 @@ int BuyUpgradeWindow::nextLevelPrice() const {
 }
 
 void BuyUpgradeWindow::onVehicleDataUpdate() {
-    _pips->setUpgradesAvailable(levelsOnOffer());
     _pips->_upgradesBoughtWithColor(levelsBought());
 
     const bool forSale = levelsBought() < levelsOnOffer();

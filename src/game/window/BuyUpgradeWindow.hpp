@@ -26,6 +26,7 @@ protected:
 private:
     /// Gives the lower edge of the icon and the texts.
     double addHeading();
+    void addPips(const Rectangle& field);
     void onVehicleDataUpdate();
     void buyUpgrade();
 

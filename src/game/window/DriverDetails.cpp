@@ -13,6 +13,7 @@
 #include "game/gameSetup/drivers/DriverPresets.hpp"
 #include "game/mobile/facebook/social/SocialOpenGraphWindow.hpp"
 #include "game/window/Purchase.hpp"
+#include "game/window/run/WindowDressing.hpp"
 #include "kelve/Game.hpp"
 #include "kelve/utils/Align.hpp"
 #include "platform/core/Numbers.hpp"
@@ -21,15 +22,19 @@ namespace trx {
 
 namespace {
 
-constexpr double middle = DriverDetails::columnWidth / 2.0;
-constexpr double nameY = 18;
-constexpr Point figureFeet{middle - 5, 192};
-constexpr double figureScale = 1.7;
-constexpr Point bonusesCorner{DriverDetails::columnWidth - 22, 42};
-constexpr double badgeTop = 208;
-constexpr double nextLevelY = 275;
-constexpr double rewardY = 306;
-constexpr double purchaseY = 275;
+constexpr double middle = DriverDetails::fullWidth / 2.0;
+constexpr double nameY = 14;
+/// The darker field behind the figure and the bonuses.
+constexpr Rectangle showcase{0, 38, DriverDetails::fullWidth, 180};
+constexpr Point figureFeet{middle - 10, 198};
+constexpr double figureScale = 1.2;
+constexpr Point bonusesCorner{DriverDetails::fullWidth - 48, 45};
+/// The progress keeps to the left of the share button.
+constexpr double progressMiddle = 85;
+constexpr double badgeTop = 224;
+constexpr double nextLevelY = 281;
+constexpr double rewardY = 310;
+constexpr double purchaseY = 276;
 /// What a plate's bevel takes of its width.
 constexpr double plateRim = 20;
 
@@ -40,6 +45,7 @@ constexpr double experienceSeconds = 0.5;
 
 void DriverDetails::construct() {
     Sprite::construct();
+    addInset(*this, showcase);
     _name = addChild(GFont::_getFontStyleLargeWhite(30, GFont::COLOR_GOLD));
 
     _figure = addChild(make<DriverBodySprite>());
@@ -60,17 +66,17 @@ void DriverDetails::construct() {
 void DriverDetails::addProgress() {
     _progress = addChild(make<Sprite>());
 
-    _levelBadge = _progress->addChild(make<RoundedXPBar>());
-    _levelBadge->setPosition(half(columnWidth - _levelBadge->width()), badgeTop);
+    _levelBadge = _progress->addChild(make<RoundedXPBar>(1.2));
+    _levelBadge->setPosition(half(fullWidth - _levelBadge->width()), badgeTop);
 
     const auto share = _progress->addChild(
         ButtonFactory::create("btn_share", nullptr, SocialOpenGraphWindow::OPEN_GRAPH_SHARE_WINDOW));
-    centerAt(*share, {bonusesCorner.x + 20, (nextLevelY + rewardY) / 2});
+    centerAt(*share, {fullWidth - share->width() / 2, columnHeight - share->height() / 2});
 
     const auto nextLevel = _progress->addChild(GFont::_getFontStyleLargeWhite());
     nextLevel->_setText(Game::text("NEXT_LEVEL"));
-    shrinkToWidth(*nextLevel, 2 * (share->x() - middle));
-    centerAt(*nextLevel, {middle, nextLevelY});
+    shrinkToWidth(*nextLevel, 2 * progressMiddle);
+    centerAt(*nextLevel, {progressMiddle, nextLevelY});
 
     addLevelUpReward(levelUpReward);
 }
@@ -83,7 +89,7 @@ void DriverDetails::addLevelUpReward(int coins) {
     amount->_setText(std::to_string(coins));
 
     const DisplayItems line{plus, coin, amount};
-    Align::aroundMiddleOnX(half(columnWidth), line, 2);
+    Align::aroundMiddleOnX(toInt32(progressMiddle), line, 2);
     Align::horizontally(rewardY, line);
 }
 

@@ -17,6 +17,8 @@ class DriverDetails : public Sprite {
 public:
     static constexpr int columnWidth = 200;
     static constexpr int columnHeight = 325;
+    /// With the bonuses and the share button, which stand beside the column.
+    static constexpr int fullWidth = 236;
 
     void show(const Driver& driver);
 

@@ -24,13 +24,12 @@ namespace trx {
 
 namespace {
 
-constexpr int rosterMargin = 15;
+constexpr int rosterMargin = 16;
 constexpr int rosterColumns = 4;
 constexpr int rosterSpacing = 5;
 constexpr int detailsGap = 10;
 constexpr int detailsTop = 22;
-/// Wide enough for the bonuses and the share button, which reach beyond the column.
-constexpr int rightMargin = 44;
+constexpr int rightMargin = 22;
 constexpr int bottomMargin = 22;
 constexpr int windowHeight = detailsTop + DriverDetails::columnHeight + bottomMargin;
 
@@ -57,7 +56,7 @@ void DriverPickWindow::initialize() {
     _details->bonuses().onBonusBuyClicked_Sig.add(this, &DriverPickWindow::onBonusBuyClicked);
     updateGraphics(PlayerData::current().currentDriverID());
 
-    updateBackground(toInt32(_details->x()) + DRIVER_DETAIL_WIDTH + rightMargin, windowHeight);
+    updateBackground(toInt32(_details->x()) + DriverDetails::fullWidth + rightMargin, windowHeight);
     ABasicExternalWindow::initialize();
     centerGraphics();
 }

@@ -19,6 +19,8 @@
 #include "game/level/PlayerVehicle.hpp"
 #include "game/mobile/MonetizingUtils.hpp"
 #include "game/mobile/Rating.hpp"
+#include "game/window/DriverBonusInfoWindow.hpp"
+#include "game/window/DriverBonusPurchaseWindow.hpp"
 #include "game/window/run/PlayerRewardWindow.hpp"
 #include "game/window/run/WindowDressing.hpp"
 #include "kelve/assets/AAssets.hpp"
@@ -121,6 +123,9 @@ void GameOverWindow::addDriver(const Rectangle& area) {
 
     _bonuses = graphics->addChild(make<DriverBonusesDisplay>());
     _bonuses->setPosition(area.x + padding - 1, area.bottom() - 50);
+    _bonuses->onBonusBuyClicked_Sig.add(this, [this](int slot, const std::string& driverID) {
+        openExternalWindow(make<DriverBonusPurchaseWindow>(slot, driverID));
+    });
     showBonuses();
 
     const Rectangle above{area.x, area.y, area.width, _bonuses->y() - area.y};
@@ -180,6 +185,8 @@ void GameOverWindow::finishOpening() {
 bool GameOverWindow::doGameAction(std::string_view gameEvent, const Value& params) {
     if (gameEvent == AnimatedPhotoShare::SHARE_PHOTO && _screenshot) {
         _share.sharePhoto(std::make_shared<Bitmap>(_screenshot->toBitmap()));
+    } else if (gameEvent == DriverBonusInfoWindow::SHOW_DRIVER_BONUS_WINDOW) {
+        openExternalWindow(make<DriverBonusInfoWindow>(params["bonusID"].text()));
     } else {
         return ExternalWindow::doGameAction(gameEvent, params);
     }

@@ -55,8 +55,8 @@ void BuyDriverBonusButton::addBonus(Sprite& face, const Rectangle& plate) const 
 
 void BuyDriverBonusButton::addPrice(Sprite& face, const Rectangle& plate) const {
     centerAt(*face.addChild(imageOf("ico_ruby")), {plate.center().x, 22});
-    addLine(face, GFont::_getFontStyleCurrencyRuby(22), std::to_string(_price), {plate.center().x, 49},
-            plate.width - 2 * rim);
+    addLine(face, GFont::_getFontStyleCurrencyRuby(22, GFont::COLOR_WHITE), std::to_string(_price),
+            {plate.center().x, 49}, plate.width - 2 * rim);
 }
 
 }  // namespace trx
