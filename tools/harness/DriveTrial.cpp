@@ -1,5 +1,6 @@
 #include "harness/DriveTrial.hpp"
 
+#include "game/gameSetup/Units.hpp"
 #include "game/gameSetup/levels/LevelPresets.hpp"
 #include "game/gameSetup/vehicles/VehicleStats.hpp"
 #include "game/objects/terrain/QuarterCosineTerrainSettings.hpp"
@@ -21,7 +22,6 @@ constexpr int seatingFrames = 60;  // the tables place the driver a little off h
 constexpr int stuckFrames = 600;
 constexpr double leastProgress = 1;
 constexpr double beforeTheCan = 100;
-constexpr double unitsPerMetre = 100;
 
 double driverJointError(const VehicleRig& rig) {
     double largest = 0;

@@ -18,4 +18,14 @@ T& cachedById(std::string_view id, Create create) {
     return *found->second;
 }
 
+/// The same for a saved record, which `load` opens.
+template <class Record>
+Record& cachedRecord(std::string_view id, void (Record::*load)(std::string_view)) {
+    return cachedById<Record>(id, [&] {
+        auto record = std::make_unique<Record>();
+        ((*record).*load)(id);
+        return record;
+    });
+}
+
 }  // namespace trx

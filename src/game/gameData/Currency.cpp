@@ -1,7 +1,11 @@
 #include "game/gameData/Currency.hpp"
 
+#include "game/gameData/SavedNumber.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/core/Singleton.hpp"
+
+#include <algorithm>
+#include <climits>
 
 namespace trx {
 
@@ -22,14 +26,17 @@ Currency& Currency::getInstance() {
 }
 
 Currency::Currency(std::string saveName) : _store(std::move(saveName)) {
-    _store.addProperty(COINS, startingCoins);
-    _store.addProperty(DIAMONDS, startingGems);
+    addWholeNumber(_store, COINS, startingCoins);
+    addWholeNumber(_store, DIAMONDS, startingGems);
     singleton<NewestCurrency>().instance = this;
 }
 
-void Currency::earn(std::string_view code, int amount) {
-    if (code == COINS) setCoins(toInt32(static_cast<double>(coins()) + amount));
-    if (code == DIAMONDS) setDiamonds(toInt32(static_cast<double>(diamonds()) + amount));
+void Currency::add(std::string_view code, int amount, bool save) {
+    const auto plusAmount = [amount](double balance) {
+        return toInt32(std::clamp<double>(balance + amount, INT_MIN, INT_MAX));
+    };
+    if (code == COINS) change(COINS, plusAmount(coins()), save, onCoinsChanged_Sig);
+    if (code == DIAMONDS) change(DIAMONDS, plusAmount(diamonds()), save, onDiamondChanged_Sig);
 }
 
 void Currency::change(const char* key, int value, bool save, const Signal<int, int>& changed) {

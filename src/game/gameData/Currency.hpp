@@ -29,8 +29,9 @@ public:
     void setCoinsNoSave(int value) { change(COINS, value, false, onCoinsChanged_Sig); }
     void setDiamondsNoSave(int value) { change(DIAMONDS, value, false, onDiamondChanged_Sig); }
 
-    /// Adds to the balance of that code and saves it. An unknown code earns nothing.
-    void earn(std::string_view code, int amount);
+    /// Adds to the balance of that code, which stops at the ends of an int. An unknown code earns nothing.
+    void earn(std::string_view code, int amount) { add(code, amount, true); }
+    void earnNoSave(std::string_view code, int amount) { add(code, amount, false); }
 
     void flushData() { _store.flushData(); }
     /// Back to a new player's balances, without a signal.
@@ -41,6 +42,7 @@ public:
     Signal<int, int> onDiamondChanged_Sig;
 
 private:
+    void add(std::string_view code, int amount, bool save);
     void change(const char* key, int value, bool save, const Signal<int, int>& changed);
 
     mutable DataStorage _store;

@@ -1,28 +1,23 @@
 #include "game/gameData/DriverData.hpp"
 
 #include "game/gameData/CachedById.hpp"
+#include "game/gameData/SavedNumber.hpp"
 #include "game/gameSetup/drivers/DriverBonuses.hpp"
 #include "game/gameSetup/drivers/DriverPresets.hpp"
-
-#include <algorithm>
 
 namespace trx {
 
 DriverData& DriverData::getCachedDriverData(std::string_view driverID) {
-    return cachedById<DriverData>(driverID, [&] {
-        auto record = std::make_unique<DriverData>();
-        record->loadDriver(driverID);
-        return record;
-    });
+    return cachedRecord(driverID, &DriverData::loadDriver);
 }
 
 void DriverData::loadDriver(std::string_view driverID) {
     DataStorage& store = open("d_", driverID);
-    store.addProperty(SKUSENOSTI, 0);
-    store.addProperty(LAST_REWARDED_LEVEL, 1);
+    addWholeNumber(store, SKUSENOSTI, 0);
+    addWholeNumber(store, LAST_REWARDED_LEVEL, 1, {.least = 1});
     store.addDefaultValue(KUPENE_VYLEPSENIA, {});
     store.dropUnless(KUPENE_VYLEPSENIA, Value::Kind::Map);
-    dropUnknownBonuses();
+    tidyBonusSlots();
     _onLoaded.dispatch(*this);
 }
 
@@ -46,11 +41,10 @@ std::vector<std::string> DriverData::getAllBonuses(bool includeBlankSlots) const
     return bonuses;
 }
 
-/// The sound ones move up, because a purchase fills the slot after the last one held and would overwrite it otherwise.
-void DriverData::dropUnknownBonuses() {
+/// Drops unknown bonuses and closes the gaps: a purchase fills the slot after the number held, whatever is in it.
+void DriverData::tidyBonusSlots() {
     const Value slots = read(KUPENE_VYLEPSENIA);
-    const auto isSound = [](const auto& slot) { return DriverBonuses::exists(slot.second.text()); };
-    if (!slots.isMap() || std::ranges::all_of(slots.members(), isSound) || !DriverPresets::exists(_id)) return;
+    if (!slots.isMap() || !DriverPresets::exists(_id)) return;
 
     std::vector<std::string> held = getAllBonuses(false);
     std::erase_if(held, [](const std::string& bonus) { return !DriverBonuses::exists(bonus); });

@@ -31,7 +31,7 @@ public:
     Signal<DriverData&>& onDriverLoaded_Sig = _onLoaded;
 
 private:
-    void dropUnknownBonuses();
+    void tidyBonusSlots();
 };
 
 }  // namespace trx

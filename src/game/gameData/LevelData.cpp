@@ -24,11 +24,7 @@ void dropOtherThanDistances(const Value& map) {
 }  // namespace
 
 LevelData& LevelData::getCachedLevelData(std::string_view levelID) {
-    return cachedById<LevelData>(levelID, [&] {
-        auto record = std::make_unique<LevelData>();
-        record->loadLevel(levelID);
-        return record;
-    });
+    return cachedRecord(levelID, &LevelData::loadLevel);
 }
 
 void LevelData::loadLevel(std::string_view levelID) {

@@ -2,12 +2,20 @@
 
 #include "game/gameData/ParticleSettings.hpp"
 #include "game/gameData/PlayerData.hpp"
+#include "game/gameData/SavedNumber.hpp"
 #include "game/gameSetup/drivers/DriverPresets.hpp"
 #include "game/objects/terrain/grass/GrassSettings.hpp"
 #include "kelve/Game.hpp"
 #include "platform/core/Errors.hpp"
 
 namespace trx {
+
+namespace {
+
+/// Leaves room to count on without overflowing.
+constexpr ValidRange validCounter{0, 1'000'000'000};
+
+}  // namespace
 
 UserData& UserData::current() {
     auto* user = dynamic_cast<UserData*>(Game::userData());
@@ -26,10 +34,11 @@ UserData::UserData(std::optional<std::string> gameID, std::optional<std::string>
     _graphicSettingsData.addProperty(FPS_SETTING_PROP, FPS_60);
 
     _globalData.addDefaultValue(Key::APLICATION_STARTS, false);  // reads as 0
-    _globalData.dropUnless(Key::APLICATION_STARTS, Value::Kind::Number);
-    for (const char* counter : {Key::APLICATION_FIRST_TIME_START, Key::APLICATION_TIME_STAMP, Key::GAME_PLAYS,
-                                Key::PAY_TO_CONTINUE_USED, Key::COLLECT_VIDEO_COINS, Key::COLLECT_VIDEO_GEMS}) {
-        _globalData.addProperty(counter, 0);
+    dropUnlessWithin(_globalData, Key::APLICATION_STARTS, validCounter);
+    _globalData.addProperty(Key::APLICATION_FIRST_TIME_START, 0);
+    for (const char* counter : {Key::APLICATION_TIME_STAMP, Key::GAME_PLAYS, Key::PAY_TO_CONTINUE_USED,
+                                Key::COLLECT_VIDEO_COINS, Key::COLLECT_VIDEO_GEMS}) {
+        addWholeNumber(_globalData, counter, 0, validCounter);
     }
     _globalData.addProperty(Key::RATE_PROMPT_PERMANENTLY_OFF, false);
     _globalData.addProperty(Key::DEFAULT_PLAYER, "");

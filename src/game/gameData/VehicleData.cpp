@@ -1,6 +1,7 @@
 #include "game/gameData/VehicleData.hpp"
 
 #include "game/gameData/CachedById.hpp"
+#include "game/gameData/SavedNumber.hpp"
 
 #include <array>
 
@@ -11,19 +12,18 @@ namespace {
 /// In the order of the kinds' numbers: engine, tire friction, tank volume, air rotation, suspension.
 constexpr std::array<const char*, UpgradeConstants::kindCount> keys{"eu", "tfu", "tvu", "aru", "su"};
 
+/// Far more than any vehicle has levels. Fewer than none would have a negative price, and millions would wreck the rig.
+constexpr ValidRange validCount{0, 100};
+
 }  // namespace
 
 VehicleData& VehicleData::getCachedVehicleData(std::string_view vehicleID) {
-    return cachedById<VehicleData>(vehicleID, [&] {
-        auto record = std::make_unique<VehicleData>();
-        record->loadVehicle(vehicleID);
-        return record;
-    });
+    return cachedRecord(vehicleID, &VehicleData::loadVehicle);
 }
 
 void VehicleData::loadVehicle(std::string_view vehicleID) {
     DataStorage& store = open("v_", vehicleID);
-    for (const char* key : keys) store.addProperty(key, 0);
+    for (const char* key : keys) addWholeNumber(store, key, 0, validCount);
     _onLoaded.dispatch(*this);
 }
 

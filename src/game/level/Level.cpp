@@ -202,8 +202,7 @@ void Level::pickUpCan(const SectionObjectDefinition& can) {
 
 /// `source` is the counter of where the coins came from. They are saved when the run is over.
 void Level::awardCoins(int coins, int& source) {
-    Currency& currency = Currency::getInstance();
-    currency.setCoinsNoSave(currency.coins() + coins);
+    Currency::getInstance().earnNoSave(Currency::COINS, coins);
     source += coins;
     _stats.currencyTotalCollected += coins;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "game/gameSetup/Units.hpp"
 #include "platform/core/Numbers.hpp"
 
 namespace trx {
 
 /// The numbers of one run. Distances are in world units.
 struct LevelStats {
-    static constexpr int unitsPerMeter = 100;
-    static int wholeMeters(double units) { return toInt32(units / unitsPerMeter); }
+    static int wholeMeters(double units) { return toInt32(units / unitsPerMetre); }
 
     int coinsCollected = 0;  ///< pieces, whatever their value
     int fuelCansCollected = 0;
@@ -22,8 +22,8 @@ struct LevelStats {
     double currentBestDistance = 0;  ///< its furthest point, from the spawn
 
     double distanceTraveled() const { return currentDistance - startingDistance; }
-    double distanceTraveledInMeters() const { return distanceTraveled() / unitsPerMeter; }
-    double bestDistanceTraveledInMeters() const { return currentBestDistance / unitsPerMeter; }
+    double distanceTraveledInMeters() const { return distanceTraveled() / unitsPerMetre; }
+    double bestDistanceTraveledInMeters() const { return currentBestDistance / unitsPerMetre; }
 };
 
 }  // namespace trx

@@ -42,6 +42,9 @@ struct Effect {
 
 /// A timed effect that is running on a receiver.
 struct AppliedEffect final {
+    void init(PooledEffect newEffect = {}, int objectIndex = -1, double applyTime = -1) {
+        *this = {std::move(newEffect), objectIndex, applyTime};
+    }
     void releaseToPool();
 
     PooledEffect effect;

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 namespace trx {
@@ -124,6 +125,40 @@ TEST(DamagedSave, StartsAndKeepsWhatIsSound) {
     VehicleProperties::setPriceLockedState("ATV", false);
     selection.currentLevelData().setVehicleBestDistance("ATV", 50);
     EXPECT_EQ(selection.currentLevelData().bestDistance(), 50);
+}
+
+TEST(DamagedSave, NumbersThatPlayCannotReachReadAsDefaults) {
+    plant("ZMB.default._gd", Value::map({{"_appStart", 7}, {"_gp", INT_MAX}, {"_ptcu", -3}}));
+    plant("_Crc", Value::map({{"_cs", 3e9}, {"_ds", NAN}}));
+    plant("d_dm", Value::map({{"sb", -4}, {"lrl", -2e9}}));
+    plant("v_MUSTANG", Value::map({{"eu", -5}, {"su", 1e9}, {"tvu", 7}}));
+
+    UserData& user = startPlayerProgress();
+    EXPECT_EQ(user.gamesPlayed(), 0);
+    EXPECT_EQ(user.payToContinueUsed(), 0);
+    EXPECT_EQ(Currency::getInstance().coins(), 1000);
+    EXPECT_EQ(Currency::getInstance().diamonds(), 20);
+    const DriverData& driver = user.playerData().currentDriverData();
+    EXPECT_EQ(driver.xp(), -4);  // a run that ends behind its start does that
+    EXPECT_EQ(driver.lastRewardedLevel(), 1);
+    const VehicleData& vehicle = user.playerData().currentVehicleData();
+    EXPECT_EQ((std::vector{vehicle.engineUpgrades(), vehicle.suspensionUpgrades(), vehicle.tankVolumeUpgrades()}),
+              (std::vector{0, 0, 7}));
+}
+
+TEST(DamagedSave, ABonusBehindAGapIsNotOverwrittenByTheNextPurchase) {
+    plant("d_dm", Value::map({{"kv", Value::map({{"2", "_dr_fuel"}})}}));
+    startPlayerProgress();
+    DriverData& driver = DriverData::getCachedDriverData("dm");
+    driver.setPurchaseBonus(static_cast<int>(driver.getAllBonuses(false).size()), "_dr_cash");
+    EXPECT_EQ(driver.getAllBonuses(), (Texts{"_dr_max_speed", "_dr_fuel", "_dr_cash", ""}));
+}
+
+TEST(Currency, EarningsNeverWrapIntoDebt) {
+    Currency& currency = Currency::getInstance();
+    currency.setCoins(INT_MAX - 5);
+    currency.earnNoSave(Currency::COINS, 100);
+    EXPECT_EQ(currency.coins(), INT_MAX);
 }
 
 TEST(Currency, AnnouncesEveryChangeButSavesOnlyWhenAsked) {

@@ -1,5 +1,6 @@
 #include "game/gameSetup/experience/DriverExperienceFunction.hpp"
 
+#include "game/gameSetup/Units.hpp"
 #include "game/utils/EaseFunction.hpp"
 
 #include <algorithm>
@@ -8,7 +9,6 @@ namespace trx {
 
 namespace {
 
-constexpr double unitsPerMetre = 100;
 constexpr double leastPerMetre = 1;
 constexpr double mostPerMetre = 5;
 constexpr double rampMetres = 2000;

@@ -38,12 +38,13 @@ constexpr KindRow kinds[] = {
     {U::SUSPENSION_UPGRADE,     "btn_ico_suspensions", "SUSPENSION_UPGR",    "SUSPENSION_U"},
 };
 
+// A gold variant pays what its base vehicle does.
 constexpr PriceRow basePrices[] = {
-    {V::MUSTANG,       500},  {V::MUSTANG_GOLD,       500},
-    {V::MOTORBIKE,     750},  {V::MOTORBIKE_GOLD,     750},
-    {V::BUGGY,         1000}, {V::BUGGY_GOLD,         1000},
-    {V::ATV,           1250}, {V::ATV_GOLD,           1250},
-    {V::MONSTER_TRUCK, 1500}, {V::MONSTER_TRUCK_GOLD, 1500},
+    {V::MUSTANG,       500},
+    {V::MOTORBIKE,     750},
+    {V::BUGGY,         1000},
+    {V::ATV,           1250},
+    {V::MONSTER_TRUCK, 1500},
 };
 constexpr PriceRow anyOtherVehicle{"", 1000};
 // clang-format on
@@ -91,7 +92,7 @@ std::string UpgradeConstants::getUpgradeDescription(int upgradeID) {
 }
 
 int UpgradeConstants::getUpgradePrice(int /*upgradeID*/, int upgradeLevel, std::string_view vehicleID) {
-    const int base = rowOr(basePrices, vehicleID, anyOtherVehicle).coins;
+    const int base = rowOr(basePrices, V::baseOf(vehicleID), anyOtherVehicle).coins;
     if (upgradeLevel == 0) return base;
 
     // The order matters: a product just below a round figure is cut to the step beneath, and players know those prices.

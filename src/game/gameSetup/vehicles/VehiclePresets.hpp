@@ -31,6 +31,14 @@ public:
     static constexpr const char* TRACTOR = "TRACTOR";
     static constexpr const char* TRACTOR_GOLD = "TRACTOR_GOLD";
 
+    /// A gold variant's id is its base vehicle's with this suffix.
+    static constexpr std::string_view goldSuffix = "_GOLD";
+    static constexpr bool isGold(std::string_view vehicleID) { return vehicleID.ends_with(goldSuffix); }
+    /// The id itself, unless it is a gold one.
+    static constexpr std::string_view baseOf(std::string_view vehicleID) {
+        return isGold(vehicleID) ? vehicleID.substr(0, vehicleID.size() - goldSuffix.size()) : vehicleID;
+    }
+
     /// Builds the records now rather than at the first look-up.
     static void initVehicles();
 

@@ -40,7 +40,6 @@ constexpr StatsRow anyOtherVehicle
     {"",               {{1,  100},  0.2, 0.4, 0.1, {0, 0, 0,  0,    0.05}}, {3,  3,  3,  3,  3}};
 // clang-format on
 
-constexpr std::string_view goldSuffix = "_GOLD";
 constexpr double goldFactor = 1.2;
 
 StatsRow gilded(StatsRow row) {
@@ -58,10 +57,9 @@ StatsRow gilded(StatsRow row) {
 }
 
 StatsRow statsOf(std::string_view vehicleID) {
-    if (!vehicleID.ends_with(goldSuffix)) return rowOr(statsTable, vehicleID, anyOtherVehicle);
-    vehicleID.remove_suffix(goldSuffix.size());
-    const StatsRow* base = findRow(statsTable, vehicleID);
-    return base ? gilded(*base) : anyOtherVehicle;
+    const StatsRow* base = findRow(statsTable, V::baseOf(vehicleID));
+    if (!base) return anyOtherVehicle;
+    return V::isGold(vehicleID) ? gilded(*base) : *base;
 }
 
 double share(double maximum, int levels, int bought) {

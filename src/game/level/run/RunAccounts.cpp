@@ -61,7 +61,7 @@ RunPayout payOutRun(const LevelStats& stats) {
     payout.shareReward = shareRewardFor(stats, payout.bonusCoins, level);
 
     Currency& currency = Currency::getInstance();
-    if (payout.bonusCoins != 0) currency.setCoins(currency.coins() + payout.bonusCoins);
+    if (payout.bonusCoins != 0) currency.earn(Currency::COINS, payout.bonusCoins);
     DriverData& driver = player.currentDriverData();
     driver.setXp(toInt32(driver.xp() + (payout.experience + payout.experience * rate(DriverBonuses::DRIVER_XP_BONUS))));
 

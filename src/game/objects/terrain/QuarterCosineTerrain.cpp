@@ -5,6 +5,7 @@
 #include "game/gameData/LevelData.hpp"
 #include "game/gameData/PlayerData.hpp"
 #include "game/gameData/UserData.hpp"
+#include "game/gameSetup/Units.hpp"
 #include "game/objects/terrain/QuarterCosineTerrainSettings.hpp"
 #include "game/objects/terrain/generation/SectionObjectDefinitionPool.hpp"
 #include "game/objects/terrain/grass/GrassGeneratorSettings.hpp"
@@ -37,7 +38,6 @@ constexpr int spareSections = 5;
 constexpr double signLift = 300;
 constexpr double tombstoneLift = 50;
 constexpr double tombstoneScale = 1.5;
-constexpr double unitsPerMetre = 100;
 
 Texture& requiredTexture(const std::string& name) {
     Texture* texture = AAssets::getTexture(name);

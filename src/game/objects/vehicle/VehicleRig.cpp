@@ -67,18 +67,17 @@ void VehicleRig::addParts(const VehicleDef& definition, Scene& scene, int baseGr
         if (record.swayActor) _swayObjects.push_back(make<SwayObject>(part->body(), record.swayRadius));
         return part;
     };
-    std::vector<Ref<DriverBodyPart>> driverBodies;
     for (const auto& wheel : definition.wheels()) _wheels.push_back(add(make<WheelPart>(wheel), baseGroup));
     for (const auto& body : definition.bodies()) {
         const std::string& group = body->physicsGroup;
         if (group == BodyDef::VEHICLE_PHYSICS_GROUP || group == BodyDef::HEAD_PHYSICS_GROUP) {
             _bodies.push_back(add(make<VehicleBodyPart>(body), baseGroup));
         } else if (group == BodyDef::DRIVER_PHYSICS_GROUP) {
-            driverBodies.push_back(add(make<DriverBodyPart>(body), 0));
+            _driverBodies.push_back(add(make<DriverBodyPart>(body), 0));
         }
     }
     _parts.assign(_bodies.begin(), _bodies.end());
-    _parts.insert(_parts.end(), driverBodies.begin(), driverBodies.end());
+    _parts.insert(_parts.end(), _driverBodies.begin(), _driverBodies.end());
     _parts.insert(_parts.end(), _wheels.begin(), _wheels.end());
 }
 
@@ -86,10 +85,10 @@ void VehicleRig::addParts(const VehicleDef& definition, Scene& scene, int baseGr
 template <class Kind, class Record, class... Fields>
 void VehicleRig::addJoints(const std::vector<std::shared_ptr<Record>>& records, Fields... fields) {
     for (const auto& record : records) {
-        const VehiclePartWithShapes* first = getVehiclePart(record->joinedObject1ID);
-        const VehiclePartWithShapes* second = getVehiclePart(record->joinedObject2ID);
+        physics::Body* first = getVehiclePartBody(record->joinedObject1ID);
+        physics::Body* second = getVehiclePartBody(record->joinedObject2ID);
         if (!first || !second) continue;
-        const auto joint = make<Kind>(*first->body(), *second->body(), (*record).*fields...);
+        const auto joint = make<Kind>(*first, *second, (*record).*fields...);
         joint->settings = record->settings();
         joint->removeOnBreak = !std::is_same_v<Kind, physics::WeldJoint>;
         _joints.push_back({joint, record});
@@ -134,6 +133,11 @@ void VehicleRig::measureBounds() {
 
 VehiclePartWithShapes* VehicleRig::getVehiclePart(std::string_view id) const {
     return partNamed(_parts, id);
+}
+
+physics::Body* VehicleRig::getVehiclePartBody(std::string_view id) const {
+    const VehiclePartWithShapes* part = getVehiclePart(id);
+    return part ? part->body() : nullptr;
 }
 
 void VehicleRig::removePartsAtOnce() {

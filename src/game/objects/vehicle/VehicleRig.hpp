@@ -11,11 +11,13 @@
 namespace trx {
 
 namespace physics {
+class Body;
 class Joint;
 class Space;
 }  // namespace physics
 
 class ConstraintPartDefinition;
+class DriverBodyPart;
 class MotorPart;
 class PhysicsWorld;
 class Scene;
@@ -55,11 +57,13 @@ public:
 
     /// The first is the reference body. The driver of every premade vehicle is among them.
     const std::vector<Ref<VehicleBodyPart>>& bodies() const { return _bodies; }
+    const std::vector<Ref<DriverBodyPart>>& driverBodies() const { return _driverBodies; }
     const std::vector<Ref<WheelPart>>& wheels() const { return _wheels; }
     /// The bodies, then the parts of the driver's own group, then the wheels.
     const std::vector<Ref<VehiclePartWithShapes>>& parts() const { return _parts; }
     /// The first of parts() with that id, or null.
     VehiclePartWithShapes* getVehiclePart(std::string_view id) const;
+    physics::Body* getVehiclePartBody(std::string_view id) const;
 
     /// The distance, line, pivot, weld and angle joints, in that order.
     const std::vector<Joint>& joints() const { return _joints; }
@@ -83,6 +87,7 @@ private:
 
     Ref<PhysicsWorld> _world;
     std::vector<Ref<VehicleBodyPart>> _bodies;
+    std::vector<Ref<DriverBodyPart>> _driverBodies;
     std::vector<Ref<WheelPart>> _wheels;
     std::vector<Ref<VehiclePartWithShapes>> _parts;
     std::vector<Joint> _joints;

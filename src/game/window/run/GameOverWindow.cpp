@@ -195,8 +195,7 @@ bool GameOverWindow::doGameAction(std::string_view gameEvent, const Value& param
 
 void GameOverWindow::onShareFinished(bool posted) {
     if (!posted) return;
-    Currency& currency = Currency::getInstance();
-    if (_payout.shareReward > 0) currency.setCoins(currency.coins() + std::exchange(_payout.shareReward, 0));
+    if (_payout.shareReward > 0) Currency::getInstance().earn(Currency::COINS, std::exchange(_payout.shareReward, 0));
     _photoCard->shareBtn->setVisible(false);
 }
 

@@ -113,8 +113,7 @@ bool PlayerRewardWindow::rewardsPending() const {
 void PlayerRewardWindow::collect() {
     const int level = driver().lastRewardedLevel() + 1;
     driver().setLastRewardedLevel(level);
-    Currency& currency = Currency::getInstance();
-    currency.setDiamondsNoSave(currency.diamonds() + rewardOf(level));
+    Currency::getInstance().earnNoSave(Currency::DIAMONDS, rewardOf(level));
     refresh();
 }
 
@@ -132,8 +131,7 @@ void PlayerRewardWindow::onExternalWindowWillClose() {
     const auto* story = dynamic_cast<SocialOpenGraphWindow*>(openedExtWindow());
     if (!story || !story->shareCompleted || !_collectButton->visible()) return;
     _collectButton->setVisible(false);
-    Currency& currency = Currency::getInstance();
-    if (sharingPays()) currency.setDiamonds(currency.diamonds() + SHARE_REWARD);
+    if (sharingPays()) Currency::getInstance().earn(Currency::DIAMONDS, SHARE_REWARD);
 }
 
 bool PlayerRewardWindow::sharingPays() const {

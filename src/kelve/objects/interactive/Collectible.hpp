@@ -45,11 +45,12 @@ protected:
     void createFilter() override;
     void handleArtReady() override;
     void handleBeginContact(const physics::Contact& contact) override;
+    /// Listens to the view exactly while a touch collects.
+    virtual void updateListeners();
     virtual void onTouch(Touch& touch);
     void onDispose() override;
 
 private:
-    void updateListeners();
     void handEffectsTo(Object* collector);
 
     physics::BodyType _initBodyType = physics::BodyType::Dynamic;

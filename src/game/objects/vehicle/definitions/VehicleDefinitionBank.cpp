@@ -2,10 +2,10 @@
 
 #include "game/gameSetup/vehicles/VehiclePresets.hpp"
 #include "game/objects/vehicle/definitions/vehicles/PremadeVehicles.hpp"
+#include "kelve/utils/Tables.hpp"
 #include "platform/core/Errors.hpp"
 
 #include <algorithm>
-#include <array>
 
 namespace trx {
 
@@ -24,23 +24,21 @@ constexpr Premade premade(std::string_view id) {
     return {id, Table::getDefinition, Table::getGoldDefinition};
 }
 
-constexpr std::string_view goldSuffix = "_GOLD";
+using V = VehiclePresets;
 
 // In the order in which the editor lists them.
-constexpr std::array premades{
-    premade<Mustang>("MUSTANG"), premade<Motorbike>("MOTORBIKE"),
-    premade<Buggy>("BUGGY"),     premade<Dragster>("DRAGSTER"),
-    premade<Atm>("ATV"),         premade<MonsterTruck>("MONSTERTRUCK"),
-    premade<Truck>("TRUCK"),     premade<Train>("TRAIN"),
-    premade<Tractor>("TRACTOR"),
+constexpr Premade premades[] = {
+    premade<Mustang>(V::MUSTANG), premade<Motorbike>(V::MOTORBIKE),
+    premade<Buggy>(V::BUGGY),     premade<Dragster>(V::DRAGSTER),
+    premade<Atm>(V::ATV),         premade<MonsterTruck>(V::MONSTER_TRUCK),
+    premade<Truck>(V::TRUCK),     premade<Train>(V::TRAIN),
+    premade<Tractor>(V::TRACTOR),
 };
 
 Filler fillerOf(std::string_view id) {
-    const bool gold = id.ends_with(goldSuffix);
-    if (gold) id.remove_suffix(goldSuffix.size());
-    const auto found = std::ranges::find(premades, id, &Premade::id);
-    if (found == premades.end()) return nullptr;
-    return gold ? found->gold : found->plain;
+    const Premade* found = findRow(premades, V::baseOf(id));
+    if (!found) return nullptr;
+    return V::isGold(id) ? found->gold : found->plain;
 }
 
 /// Only ids with a table: the others may come from a save file, and drivers' stores have the same prefix.
@@ -72,7 +70,7 @@ void VehicleDefinitionBank::takeUpStoredList(const Value& stored) {
     for (const Value& id : stored.items()) {
         if (id.isText()) _vehicles->push_back(id.text());
     }
-    for (const std::string_view suffix : {std::string_view(), goldSuffix}) {
+    for (const std::string_view suffix : {std::string_view(), V::goldSuffix}) {
         for (const Premade& vehicle : premades) {
             std::string id = std::string(vehicle.id).append(suffix);
             if (std::ranges::count(*_vehicles, id) == 0) _vehicles->push_back(std::move(id));

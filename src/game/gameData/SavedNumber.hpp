@@ -1,0 +1,28 @@
+#pragma once
+
+#include "kelve/utils/datastructure/DataStorage.hpp"
+
+#include <limits>
+
+namespace trx {
+
+/// The values that a saved whole number may have; by default, any that an int holds.
+struct ValidRange {
+    int least = std::numeric_limits<int>::min();
+    int most = std::numeric_limits<int>::max();
+};
+
+/// Removes a stored value that is no number within the range, so that the key reads as its default.
+inline void dropUnlessWithin(DataStorage& store, std::string_view key, ValidRange range) {
+    const Value stored = store.stored(key);
+    const bool within = stored.isNumber() && stored.number() >= range.least && stored.number() <= range.most;
+    if (!within && store.isStored(key)) store.remove(key);
+}
+
+/// Registers a whole number's default, and drops a stored value outside its range.
+inline void addWholeNumber(DataStorage& store, std::string_view key, int defaultValue, ValidRange range = {}) {
+    store.addDefaultValue(key, defaultValue);
+    dropUnlessWithin(store, key, range);
+}
+
+}  // namespace trx
