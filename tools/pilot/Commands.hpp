@@ -11,5 +11,6 @@ int groundCommand(Arguments& arguments);
 int driveCommand(Arguments& arguments);
 int monkeyCommand(Arguments& arguments);
 int benchCommand(Arguments& arguments);
+int tourCommand(Arguments& arguments);
 
 }  // namespace trx

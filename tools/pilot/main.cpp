@@ -22,6 +22,8 @@ constexpr Command commands[] = {
     {"monkey", "[--frames N] [--rich]", "plays at random, and fails on any error or when the game stops answering",
      monkeyCommand},
     {"bench", "", "prints the performance figures", benchCommand},
+    {"tour", "DIR [--language ID] [--only NAME,...]", "saves a picture of every screen, window, track and vehicle",
+     tourCommand},
 };
 
 void printUsage() {

@@ -1,10 +1,11 @@
 #include "game/screen/ScreenCatalogue.hpp"
 
 #include "game/screen/LevelScreen.hpp"
+#include "game/screen/MainScreen.hpp"
+#include "game/screen/SinglePlayerSetupScreen.hpp"
 #include "game/screen/developer/AdvertsTestScreen.hpp"
 #include "game/screen/developer/CreditsScreen.hpp"
 #include "game/screen/developer/SocialShareTestScreen.hpp"
-#include "kelve/screen/Screen.hpp"
 #include "kelve/screen/ScreenManager.hpp"
 #include "kelve/screen/ScreenNavID.hpp"
 #include "kelve/screen/transitions/CubeTransition.hpp"
@@ -19,7 +20,7 @@ constexpr const char* menu = ScreenNavID::SCREEN_MAIN_MENU;
 constexpr const char* credits = ScreenNavID::SCREEN_CREDITS;
 constexpr const char* level = ScreenNavID::SCREEN_LEVEL;
 constexpr const char* levels = ScreenNavID::SCREEN_LEVELS;
-constexpr const char* setUp = "scr_sps";
+constexpr const char* setUp = SinglePlayerSetupScreen::SINGLE_PLAYER_SETUP_SCREEN;
 
 constexpr double transitionSeconds = 0.7;
 
@@ -69,8 +70,9 @@ void registerScreens(ScreenManager& screens) {
     screens.registerOnFlyScreen<AdvertsTestScreen>(AdvertsTestScreen::ADVERTS_SCREEN);
     screens.registerOnFlyScreen<SocialShareTestScreen>(SocialShareTestScreen::SHARE_SCREEN);
     screens.registerOnFlyScreen<CreditsScreen>(credits);
-    screens.registerPersistentScreen(menu, make<Screen>());
     screens.registerOnFlyScreen<LevelScreen>(level);
+    screens.registerPersistentScreen(menu, make<MainScreen>());
+    screens.registerPersistentScreen(setUp, make<SinglePlayerSetupScreen>());
 }
 
 }  // namespace trx

@@ -1,0 +1,366 @@
+#include "game/screen/SinglePlayerSetupScreen.hpp"
+
+#include "game/display/ui/Fitting.hpp"
+#include "game/display/ui/button/ButtonFactory.hpp"
+#include "game/display/ui/currency/CurrencyDisplay.hpp"
+#include "game/gameData/PlayerData.hpp"
+#include "game/gameData/UserData.hpp"
+#include "game/gameSetup/Constants.hpp"
+#include "game/gameSetup/levels/LevelPresets.hpp"
+#include "game/gameSetup/vehicles/VehiclePresets.hpp"
+#include "game/level/VehiclePickLevel.hpp"
+#include "game/localisation/LocaleConstants.hpp"
+#include "game/mobile/MonetizingUtils.hpp"
+#include "game/mobile/facebook/social/SocialOpenGraphWindow.hpp"
+#include "game/mobile/facebook/social/SocialUnlockWindow.hpp"
+#include "game/screen/LevelScreen.hpp"
+#include "game/screen/setUp/Picker.hpp"
+#include "game/screen/setUp/VideoButtons.hpp"
+#include "game/window/BuyLevelWindow.hpp"
+#include "game/window/BuyVehicleWindow.hpp"
+#include "game/window/DriverPickWindow.hpp"
+#include "kelve/Game.hpp"
+#include "kelve/screen/ScreenNavID.hpp"
+#include "kelve/utils/analytics/Tracker.hpp"
+#include "kelve/utils/analytics/TrackerEvents.hpp"
+#include "kelve/window/ExternalWindow.hpp"
+#include "platform/core/Numbers.hpp"
+#include "platform/display/Stage.hpp"
+
+namespace trx {
+
+namespace {
+
+using SetUp = SinglePlayerSetupScreen;
+
+constexpr const char* stateKey = "state";
+constexpr const char* positionKey = "position";
+constexpr double margin = 20;
+constexpr int coinsPerVideo = 1000;
+constexpr int gemsPerVideo = 2;
+/// Up to this many games played there is no banner.
+constexpr int gamesWithoutBanner = 5;
+
+int gamesPlayed() {
+    return UserData::current().gamesPlayed();
+}
+
+template <class Record>
+bool owned(const Record* record) {
+    return record && !record->locked();
+}
+
+SetUp::State grantedState(int wanted) {
+    const PlayerData& player = PlayerData::current();
+    if (wanted == SetUp::GARAGE_STATE && owned(VehiclePresets::getVehicleProperties(player.currentVehicleID()))) {
+        return SetUp::GARAGE_STATE;
+    }
+    if (wanted == SetUp::VEHICLE_PICK_STATE && owned(LevelPresets::getLevelSettings(player.currentLevelID()))) {
+        return SetUp::VEHICLE_PICK_STATE;
+    }
+    return SetUp::LEVEL_PICK_STATE;
+}
+
+Value anchoredUnder(const Picker& picker) {
+    return Value::map({{positionKey, Value::wrap(picker.buyAnchor())}});
+}
+
+Point anchorIn(const Value& params, const Picker& picker) {
+    const Point* position = params[positionKey].get<Point>();
+    return position ? *position : picker.buyAnchor();
+}
+
+/// Null for an unknown vehicle, as is the next.
+Ref<ExternalWindow> unlockWindowFor(const std::string& vehicleID) {
+    const VehicleProperties* vehicle = VehiclePresets::getVehicleProperties(vehicleID);
+    if (!vehicle) return nullptr;
+    return make<SocialUnlockWindow>(imageOf(vehicle->previewTextureName), SocialUnlockWindow::VEHICLE, vehicleID,
+                                    Game::text(LocaleConstants::VEHICLE), vehicle->name,
+                                    Game::text(LocaleConstants::FB_PURCHASE_V_D));
+}
+
+Ref<ExternalWindow> storyWindowFor(const std::string& vehicleID) {
+    const VehicleProperties* vehicle = VehiclePresets::getVehicleProperties(vehicleID);
+    if (!vehicle) return nullptr;
+    return make<SocialOpenGraphWindow>(SocialOpenGraphWindow::VEHICLE, vehicleID, vehicle->name,
+                                       Game::text(LocaleConstants::FB_PURCHASE_V_D));
+}
+
+}  // namespace
+
+Value SinglePlayerSetupScreen::entryTo(State state) {
+    return Value::map({{ScreenNavID::SCREEN_KEY, SINGLE_PLAYER_SETUP_SCREEN}, {stateKey, static_cast<int>(state)}});
+}
+
+// Construction.
+
+SinglePlayerSetupScreen::SinglePlayerSetupScreen() : MenuScreen("SinglePlayerSetupScreen") {
+    backgroundColor = 0;
+}
+
+void SinglePlayerSetupScreen::construct() {
+    MenuScreen::construct();
+    addPickers();
+    addButtons();
+    addCurrencies();
+    askForVideo();
+    deactivateScreen();
+    hideScreen();
+}
+
+void SinglePlayerSetupScreen::addPickers() {
+    _levelPicker = addChild(Picker::ofTracks());
+    _levelPicker->chosen.add(this, &SetUp::onSelectLevelBtnPressed);
+    _levelPicker->scrollingChanged.add(this, &SetUp::refreshControls);
+
+    _vehiclePicker = addChild(Picker::ofVehicles());
+    _vehiclePicker->chosen.add(this, &SetUp::onSelectVehicleBtnPressed);
+    _vehiclePicker->scrollingChanged.add(this, &SetUp::refreshControls);
+    _vehiclePicker->currentChanged.add(this, &SetUp::checkShareButtonVisibility);
+}
+
+void SinglePlayerSetupScreen::addButtons() {
+    const Rectangle area = Stage::getInstance().area();
+    const double shareY = addOptionsButton()->bounds().bottom() + margin;
+    const auto share = addShareButton({this, &SetUp::shareScreen});
+    _moves.buttons.share = Slider(share, {area.width - share->width() - 10, shareY}, {area.width, shareY});
+
+    _unlockShareButton =
+        addChild(ButtonFactory::create("btn_share", nullptr, SocialOpenGraphWindow::OPEN_GRAPH_SHARE_WINDOW));
+    _unlockShareButton->setPosition(margin, margin);
+
+    _backButton = addChild(ButtonFactory::withIcon(ButtonFactory::SMALL, "btn_ico_back"));
+    _backButton->name = "back";
+    _backButton->setAlphaWhenDisabled(0.8);
+    _backButton->setReleaseCallback({this, &SetUp::onBackBtnPressed});
+    const double backY = area.height - _backButton->height() - margin;
+    _moves.buttons.back = Slider(_backButton, {margin, backY}, {-_backButton->width(), backY});
+
+    _playButton = addPlayButton({this, &SetUp::onPlayBtnPressed});
+    _playButton->setAlphaWhenDisabled(1);
+    const Point play{area.width - _playButton->width() - margin, area.height - _playButton->height() - margin};
+    _moves.buttons.play = Slider(_playButton, play, {area.width, play.y});
+}
+
+void SinglePlayerSetupScreen::addCurrencies() {
+    const int middle = half(Stage::getInstance().stageWidth());
+    _videoButtons = addChild(make<VideoButtons>());
+    _videoButtons->setPosition(middle - 66, 56);
+    _videoButtons->videoRequested.add(this, [this](ExternalWindow* video) { openExternalWindow(video); });
+
+    _currencyDisplay = addChild(make<CurrencyDisplay>());
+    _currencyDisplay->setPosition(middle, 14);
+}
+
+// Entering and leaving.
+
+Signal<>* SinglePlayerSetupScreen::activateScreen(const Value& params) {
+    _state = grantedState(params[stateKey].integer());
+    pointOutToNewPlayer(*_playButton);
+    _currencyDisplay->setUpdateEnabled(true);
+    _levelPicker->jumpTo(PlayerData::current().currentLevelID());
+    _vehiclePicker->jumpTo(PlayerData::current().currentVehicleID());
+    return MenuScreen::activateScreen(params);
+}
+
+Ref<ALevel> SinglePlayerSetupScreen::getLevel(int) {
+    return make<VehiclePickLevel>(this);
+}
+
+VehiclePickLevel& SinglePlayerSetupScreen::garage() const {
+    return static_cast<VehiclePickLevel&>(*_level);
+}
+
+void SinglePlayerSetupScreen::onStateReady() {
+    MenuScreen::onStateReady();
+    _levelPicker->setShown(_state == LEVEL_PICK_STATE);
+    _vehiclePicker->setShown(_state == VEHICLE_PICK_STATE);
+    _state == GARAGE_STATE ? layOutGarage() : _moves.showPicker(garage());
+
+    // A new player has one way to go.
+    if (gamesPlayed() <= Constants::HIDE_BACK_BUTTON) {
+        _backButton->removeFromParent();
+    } else {
+        addChild(_backButton);
+    }
+    _videoButtons->setOffered(_state == GARAGE_STATE);
+    refreshControls();
+    checkShareButtonVisibility();
+}
+
+void SinglePlayerSetupScreen::layOutGarage() {
+    garage().spawnVehicle(PlayerData::current().currentVehicleID());
+    if (gamesPlayed() > Constants::SHOW_UPGRADE_BUTTONS) {
+        garage().setBtnsToAnimOut();
+    } else {
+        garage().setBtnsToAnimIn();
+        garage().animateBtnsIn(0.8, 0.2, 1);
+    }
+    garage()._openGarageScreen();
+    _moves.showGarage();
+}
+
+void SinglePlayerSetupScreen::onTransitionRender() {
+    MenuScreen::onTransitionRender();
+    askForVideo();
+}
+
+void SinglePlayerSetupScreen::onScreenReady() {
+    MenuScreen::onScreenReady();
+    _backdrop.applyToScene();
+    showBanner();
+}
+
+void SinglePlayerSetupScreen::deactivateScreen() {
+    _moves.cancelCallbacks();
+    _animating = false;
+    _currencyDisplay->setUpdateEnabled(false);
+    MenuScreen::deactivateScreen();
+}
+
+// From state to state.
+
+void SinglePlayerSetupScreen::onSelectLevelBtnPressed() {
+    if (_animating || _state != LEVEL_PICK_STATE) return;
+    const Picker::Item& track = _levelPicker->current();
+    if (track.locked()) return processGameEvent(BuyLevelWindow::BUY_LEVEL_WINDOW, false, anchoredUnder(*_levelPicker));
+    PlayerData::current().setCurrentLevelID(track.id);
+    _moves.swapPickers(*_levelPicker, *_vehiclePicker, SetUpMoves::Turn::Forwards, beginMove(VEHICLE_PICK_STATE));
+}
+
+void SinglePlayerSetupScreen::onSelectVehicleBtnPressed() {
+    if (_animating || _state != VEHICLE_PICK_STATE) return;
+    const Picker::Item& vehicle = _vehiclePicker->current();
+    if (vehicle.locked())
+        return processGameEvent(BuyVehicleWindow::BUY_VEHICLE_WINDOW, false, anchoredUnder(*_vehiclePicker));
+    PlayerData::current().setCurrentVehicleID(vehicle.id);
+    _moves.enterGarage(*_vehiclePicker, garage(), beginMove(GARAGE_STATE));
+    garage()._openGarageScreen();
+    MonetizingUtils::hideAdMobBanner();
+}
+
+void SinglePlayerSetupScreen::onBackBtnPressed() {
+    if (_animating) return;
+    switch (_state) {
+        case GARAGE_STATE: return _moves.leaveGarage(*_vehiclePicker, garage(), beginMove(VEHICLE_PICK_STATE));
+        case VEHICLE_PICK_STATE:
+            return _moves.swapPickers(*_vehiclePicker, *_levelPicker, SetUpMoves::Turn::Backwards,
+                                      beginMove(LEVEL_PICK_STATE));
+        case LEVEL_PICK_STATE:
+            MonetizingUtils::hideAdMobBanner();
+            return processGameEvent(ScreenNavID::CHANGE_SCREEN, true,
+                                    Value::map({{ScreenNavID::SCREEN_KEY, ScreenNavID::SCREEN_MAIN_MENU}}));
+    }
+}
+
+bool SinglePlayerSetupScreen::onBackKeyPressed() {
+    onBackBtnPressed();
+    return false;
+}
+
+Callback<> SinglePlayerSetupScreen::beginMove(State target) {
+    _animating = true;
+    _videoButtons->setOffered(target == GARAGE_STATE);
+    refreshControls();
+    checkShareButtonVisibility();
+    return {this, [this, target] { endMove(target); }};
+}
+
+void SinglePlayerSetupScreen::endMove(State target) {
+    const State left = std::exchange(_state, target);
+    _animating = false;
+    if (target == GARAGE_STATE) garage().spawnVehicle(PlayerData::current().currentVehicleID());
+    if (left == GARAGE_STATE) showBanner();
+    refreshControls();
+    checkShareButtonVisibility();
+}
+
+void SinglePlayerSetupScreen::refreshControls() {
+    const bool atRest = !_animating && !_levelPicker->scrolling() && !_vehiclePicker->scrolling();
+    _levelPicker->setInteractive(!_animating, atRest);
+    _vehiclePicker->setInteractive(!_animating, atRest);
+    _backButton->setEnabled(atRest);
+    _playButton->setEnabled(!_animating);
+    if (_level) _level->setTouchable(!_animating);
+}
+
+void SinglePlayerSetupScreen::checkShareButtonVisibility() {
+    _unlockShareButton->setVisible(_state == VEHICLE_PICK_STATE && !_animating && !_vehiclePicker->current().locked());
+}
+
+// The garage.
+
+void SinglePlayerSetupScreen::onPlayBtnPressed() {
+    if (_animating || _state != GARAGE_STATE) return;
+    const PlayerData& player = PlayerData::current();
+    Tracker::trackEvent(TrackerEvents::LEVEL_START, player.currentLevelID() + "+" + player.currentVehicleID(),
+                        player.currentDriverID());
+    MonetizingUtils::hideAdMobBanner();
+    LevelSettings* track = LevelPresets::getLevelSettings(player.currentLevelID());
+    if (!owned(track)) track = LevelPresets::getLevelSettings(LevelPresets::DEFAULT);
+    processGameEvent(ScreenNavID::CHANGE_SCREEN, true, LevelScreen::runOn(*track));
+}
+
+void SinglePlayerSetupScreen::shareScreen() {
+    if (_animating || _state != GARAGE_STATE) return;
+    const auto title = garage().addChild(imageOf("title"));
+    title->setPosition(half(Stage::getInstance().stageWidth() - title->width()), 15);
+    sharePhotoOfScene();
+    title->dispose();
+}
+
+// Adverts.
+
+void SinglePlayerSetupScreen::askForVideo() {
+    _videoButtons->_setGemsAndCoinsFromVideo(coinsPerVideo, gemsPerVideo,
+                                             MonetizingUtils::getInstance().isVideoAdReady());
+}
+
+void SinglePlayerSetupScreen::showBanner() const {
+    if (_state != GARAGE_STATE && gamesPlayed() > gamesWithoutBanner) MonetizingUtils::showAdMobBanner();
+}
+
+// Windows.
+
+bool SinglePlayerSetupScreen::doGameAction(std::string_view gameEvent, const Value& params) {
+    if (gameEvent == BuyLevelWindow::BUY_LEVEL_WINDOW) {
+        openExternalWindow(make<BuyLevelWindow>(_levelPicker->current().id, anchorIn(params, *_levelPicker)));
+    } else if (gameEvent == BuyVehicleWindow::BUY_VEHICLE_WINDOW) {
+        openExternalWindow(make<BuyVehicleWindow>(_vehiclePicker->current().id, anchorIn(params, *_vehiclePicker)));
+    } else if (gameEvent == DriverPickWindow::DRIVER_PICK_WND) {
+        openExternalWindow(make<DriverPickWindow>());
+    } else if (gameEvent == BuyVehicleWindow::VEHICLE_BOUGHT_EVENT) {
+        openExternalWindow(unlockWindowFor(params["ID"].text()));
+    } else if (gameEvent == SocialOpenGraphWindow::OPEN_GRAPH_SHARE_WINDOW) {
+        if (_state == VEHICLE_PICK_STATE) openExternalWindow(storyWindowFor(_vehiclePicker->current().id));
+    } else {
+        return MenuScreen::doGameAction(gameEvent, params);
+    }
+    return true;
+}
+
+bool SinglePlayerSetupScreen::closeExternalWindow() {
+    if (!openedExtWindow()) return true;
+    const bool closed = MenuScreen::closeExternalWindow();
+    // The base has put back the playing flag that it found, which is out of date if a move has ended since.
+    _backdrop.applyToScene();
+    return closed;
+}
+
+void SinglePlayerSetupScreen::onExternalWindowWillOpen() {
+    MonetizingUtils::hideAdMobBanner();
+    MenuScreen::onExternalWindowWillOpen();
+}
+
+void SinglePlayerSetupScreen::onExternalWindowWillClose() {
+    _levelPicker->refresh();
+    _vehiclePicker->refresh();
+    MenuScreen::onExternalWindowWillClose();
+}
+
+void SinglePlayerSetupScreen::onExternalWindowClosed() {
+    showBanner();
+    MenuScreen::onExternalWindowClosed();
+}
+
+}  // namespace trx

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/Callback.hpp"
+#include "platform/core/Object.hpp"
+
+namespace trx {
+
+class ALevelScreen;
+class BlurFilter;
+
+/// Swaps a screen's live scene for a still picture of it, which can be blurred, and back. If no picture can be made,
+/// the screen's colour shows in its place and everything takes just as long.
+class GarageBackdrop : public Owner {
+public:
+    explicit GarageBackdrop(ALevelScreen& screen) : _screen(screen) {}
+
+    /// Stops and hides the scene, behind a picture of it. Blur runs from 0, sharp, to 1.
+    void freeze(double blur);
+    /// Drops the picture; the scene shows and plays again.
+    void thaw();
+    void blurTo(double blur, double delay, double seconds, Callback<> onComplete = {});
+
+    /// Has the scene show and play, or neither, as this backdrop stands. For after whatever changes those on its own.
+    void applyToScene() const;
+
+private:
+    void setBlur(double blur);
+
+    ALevelScreen& _screen;
+    Ref<BlurFilter> _filter;
+    double _blur = 0;
+    bool _frozen = false;
+};
+
+}  // namespace trx

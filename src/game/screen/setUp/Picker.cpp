@@ -1,0 +1,140 @@
+#include "game/screen/setUp/Picker.hpp"
+
+#include "game/display/PurchaseAndSelectButton.hpp"
+#include "game/display/ui/button/ButtonFactory.hpp"
+#include "game/display/ui/levelSelect/LevelListBreak.hpp"
+#include "game/display/ui/levelSelect/LevelSelectItemRenderer.hpp"
+#include "game/display/ui/listSpinner/ListSpinner.hpp"
+#include "game/display/ui/vehicleSelect/VehicleListBreak.hpp"
+#include "game/display/ui/vehicleSelect/VehicleSelectItemRenderer.hpp"
+#include "game/gameSetup/levels/LevelPresets.hpp"
+#include "game/gameSetup/vehicles/VehiclePresets.hpp"
+#include "kelve/assets/AAssets.hpp"
+#include "platform/core/Numbers.hpp"
+#include "platform/display/Sprite3D.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/Texture.hpp"
+#include "platform/display/Tween.hpp"
+
+#include <algorithm>
+
+namespace trx {
+
+namespace {
+
+constexpr double PICKER_TO_BTN_OFFSET = 120;
+
+template <class Card, class Spacer, class Record>
+Ref<Picker> pickerOf(const std::vector<Record*>& records, std::string Record::*id) {
+    const auto cards = make<ui::ListCollection>();
+    std::vector<Picker::Item> items;
+    cards->addItem(Spacer{});
+    for (Record* record : records) {
+        cards->addItem(record);
+        items.push_back({record->*id, record->coinPrice, [record] { return record->locked(); }});
+    }
+    cards->addItem(Spacer{});
+
+    const auto carousel = make<ListSpinner>();
+    carousel->setItemRendererFactory([] { return make<Card>(); });
+    carousel->setDataProvider(cards);
+    return make<Picker>(carousel, std::move(items));
+}
+
+}  // namespace
+
+Ref<Picker> Picker::ofTracks() {
+    return pickerOf<LevelSelectItemRenderer, LevelListBreak>(LevelPresets::getLevelsInArray(), &LevelSettings::ID);
+}
+
+Ref<Picker> Picker::ofVehicles() {
+    return pickerOf<VehicleSelectItemRenderer, VehicleListBreak>(VehiclePresets::getVehiclesInArray(),
+                                                                 &VehicleProperties::vehicleID);
+}
+
+Picker::Picker(Ref<ListSpinner> carousel, std::vector<Item> items)
+    : _carousel(std::move(carousel)), _items(std::move(items)) {}
+
+void Picker::construct() {
+    Sprite::construct();
+    const Stage& stage = Stage::getInstance();
+    _restPlace = Point(half(stage.stageWidth()), half(stage.stageHeight()));
+    addPriceButton();
+
+    _drum = addChild(make<Sprite3D>());
+    _drum->addChild(_carousel);
+    _carousel->showThreeCells();
+    _carousel->setPosition(half(-_carousel->width()), half(-_carousel->height()));
+    _carousel->onIndexChanged_Sig.add(this, &Picker::makeCurrent);
+    _carousel->onClickOnIndex_Sig.add(this, &Picker::onCardTapped);
+    _carousel->onScrollStateChanged_Sig.add(this, [this] { scrollingChanged.dispatch(); });
+    setShown(false);
+}
+
+void Picker::addPriceButton() {
+    _priceButton = make<PurchaseAndSelectButton>("ico_coin_gold", AAssets::getTexture(ButtonFactory::MEDIUM));
+    ButtonFactory::dress(*_priceButton);
+    _priceButton->name = "price";
+    _priceButton->setAlphaWhenDisabled(1);
+    _priceButton->releaseEventDispatchEnabled = false;
+    _priceButton->setReleaseCallback({this, [this] { chosen.dispatch(); }});
+
+    const Rectangle area = Stage::getInstance().area();
+    const Point home(half(area.width - _priceButton->width()), _restPlace.y + PICKER_TO_BTN_OFFSET);
+    const auto place = addChild(make<Sprite>());
+    place->addChild(_priceButton);
+    _priceSlider = Slider(place, home, {home.x, area.height});
+    _buyAnchor = home + Point(half(_priceButton->width()), _priceButton->height());
+}
+
+void Picker::jumpTo(std::string_view id) {
+    const auto found = std::ranges::find(_items, id, &Item::id);
+    const int cardIndex = 1 + (found == _items.end() ? 0 : static_cast<int>(found - _items.begin()));
+    _carousel->jumpToIndex(cardIndex);
+    _carousel->setSelectedIndex(cardIndex);
+}
+
+void Picker::refresh() {
+    _carousel->updateAllItems();
+    showPrice();
+}
+
+void Picker::setShown(bool shown) {
+    removeTweens(_drum);
+    _drum->setPosition(_restPlace);
+    _drum->setZ(0);
+    _drum->setRotationX(0);
+    _drum->setAlpha(1);
+    _drum->setVisible(shown);
+    _priceSlider.setShown(shown);
+}
+
+void Picker::setInteractive(bool cards, bool priceButton) {
+    _drum->setTouchable(cards);
+    _priceButton->setEnabled(priceButton);
+}
+
+bool Picker::scrolling() const {
+    return _carousel->scrolling();
+}
+
+void Picker::makeCurrent(int cardIndex) {
+    // A spacer stands for the card beside it.
+    _current = static_cast<std::size_t>(std::clamp(cardIndex - 1, 0, static_cast<int>(_items.size()) - 1));
+    showPrice();
+    currentChanged.dispatch();
+}
+
+void Picker::onCardTapped(int lastIndex, int cardIndex) {
+    // Also for the selected card: a tap on its neighbour may have made that one current a moment ago.
+    makeCurrent(cardIndex);
+    if (cardIndex == lastIndex) chosen.dispatch();
+}
+
+void Picker::showPrice() {
+    const bool locked = current().locked();
+    locked ? _priceButton->setToPurchase(current().coinPrice) : _priceButton->setToSelect();
+    _priceButton->setVisible(locked);
+}
+
+}  // namespace trx

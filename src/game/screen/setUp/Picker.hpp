@@ -1,0 +1,77 @@
+#pragma once
+
+#include "game/screen/setUp/Slider.hpp"
+#include "platform/display/Sprite.hpp"
+
+#include <functional>
+
+namespace trx {
+
+class ListSpinner;
+class PurchaseAndSelectButton;
+class Sprite3D;
+
+/// A carousel of a catalogue's cards in the middle of the stage, with a price button under it while the centred card is
+/// locked. A tap on the centred card, or on that button, chooses it.
+class Picker : public Sprite {
+public:
+    struct Item {
+        std::string id;
+        int coinPrice = 0;
+        std::function<bool()> locked;
+    };
+
+    static Ref<Picker> ofTracks();
+    static Ref<Picker> ofVehicles();
+
+    /// The carousel holds a spacer, a card for each item, and another spacer.
+    Picker(Ref<ListSpinner> carousel, std::vector<Item> items);
+
+    /// The card that is in the middle, or on its way there after a tap.
+    const Item& current() const { return _items[_current]; }
+    /// At once. An id that is not on offer gives the first card.
+    void jumpTo(std::string_view id);
+    /// Brings the centred card and the price button up to date, after a purchase.
+    void refresh();
+
+    /// At rest, or out of sight; ends any move.
+    void setShown(bool shown);
+    /// Whether the cards take touches, and whether the price button does.
+    void setInteractive(bool cards, bool priceButton);
+    bool scrolling() const;
+
+    /// Holds the carousel, centred on its origin: what the moves turn.
+    Sprite3D& drum() const { return *_drum; }
+    Point restPlace() const { return _restPlace; }
+    /// Takes the price button's place in and out; the button itself shows only under a locked card.
+    const Slider& priceSlider() const { return _priceSlider; }
+    /// The middle of the price button's lower edge, where a buy window hangs.
+    Point buyAnchor() const { return _buyAnchor; }
+
+    ListSpinner& carousel() const { return *_carousel; }
+
+    Signal<> currentChanged;
+    /// The current item, locked or not.
+    Signal<> chosen;
+    Signal<> scrollingChanged;
+
+protected:
+    void construct() override;
+
+private:
+    void addPriceButton();
+    void makeCurrent(int cardIndex);
+    void onCardTapped(int lastIndex, int cardIndex);
+    void showPrice();
+
+    Ref<ListSpinner> _carousel;
+    std::vector<Item> _items;
+    std::size_t _current = 0;
+    Ref<Sprite3D> _drum;
+    Ref<PurchaseAndSelectButton> _priceButton;
+    Slider _priceSlider;
+    Point _restPlace;
+    Point _buyAnchor;
+};
+
+}  // namespace trx

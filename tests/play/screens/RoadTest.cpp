@@ -1,0 +1,167 @@
+#include "Menus.hpp"
+#include "game/gameData/Currency.hpp"
+#include "game/gameSetup/vehicles/VehiclePresets.hpp"
+#include "game/level/VehiclePickLevel.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/runtime/Device.hpp"
+#include "platform/runtime/Settings.hpp"
+
+namespace trx {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using Road = MenusTest;
+
+TEST_F(Road, LeadsANewPlayerFromTheTitleIntoARunWithNoWayBack) {
+    EXPECT_TRUE(game.findButton("play")->ishighLighting());
+    game.tap({426, 50});
+    game.wait(60);
+    EXPECT_EQ(game.screenName(), "scr_menu");
+
+    game.touchDown({200, 200});
+    game.untilScreen("scr_sps");
+    game.touchUp({200, 200});
+    for (const auto state : {SetUpScreen::LEVEL_PICK_STATE, SetUpScreen::VEHICLE_PICK_STATE}) {
+        EXPECT_EQ(setUp().currentState(), state);
+        EXPECT_FALSE(playing() || setUp().currentLevel()->visible() || offers("back") || offers("play"));
+        chooseMiddleCard();
+    }
+    EXPECT_TRUE(playing() && setUp().currentLevel()->visible());
+    EXPECT_FALSE(setUp().levelScreenShot() || offers("back"));
+
+    game.press("play");
+    game.untilScreen("scr_level");
+    EXPECT_THAT(tracked, ElementsAre("startClick 1 ", "levelStart lvl_06+MUSTANG " + player().currentDriverID()));
+}
+
+TEST_F(Road, KeepsTheChoicesOverARestartAndWalksBackToTheTitle) {
+    LevelData::getCachedLevelData("lvl_01").setLocked(false);
+    VehiclePresets::getVehicleProperties("MUSTANG_GOLD")->setPriceLocked(false);
+    enter(SetUpScreen::LEVEL_PICK_STATE);
+    for (int picker = 0; picker < 2; ++picker) {
+        scrollTo(rightCard);
+        chooseMiddleCard();
+    }
+
+    game.restart();
+    game.boot();
+    enter(SetUpScreen::GARAGE_STATE);
+    EXPECT_EQ(dynamic_cast<VehiclePickLevel&>(*setUp().currentLevel()).currentDisplayedVehicleID(), "MUSTANG_GOLD");
+    EXPECT_EQ(setUp().levelPicker().current().id, "lvl_01");
+    for (const auto state : {SetUpScreen::VEHICLE_PICK_STATE, SetUpScreen::LEVEL_PICK_STATE}) {
+        game.press("back");
+        finishMove();
+        EXPECT_EQ(setUp().currentState(), state);
+        EXPECT_EQ(offers("OGRAPH_SHARE_WND"), state == SetUpScreen::VEHICLE_PICK_STATE);
+        EXPECT_FALSE(playing());
+    }
+    game.press("back");
+    game.untilScreen("scr_menu");
+    EXPECT_TRUE(playing() && offers("play"));
+}
+
+TEST_F(Road, ALockedVehicleIsNoWayIntoTheGarage) {
+    player().setCurrentVehicleID("BUGGY");
+    enter(SetUpScreen::GARAGE_STATE);
+    EXPECT_EQ(setUp().currentState(), SetUpScreen::LEVEL_PICK_STATE);
+}
+
+TEST_F(Road, NothingInterruptsTheMoveOutOfTheGarage) {
+    enter(SetUpScreen::GARAGE_STATE);
+    const Point play = game.findButton("play")->bounds().center();
+    game.press("back");
+    game.tap(play);
+    game.tap(middleCard);
+    setUp().onPlayBtnPressed();
+    setUp().onBackBtnPressed();
+    finishMove();
+    game.wait(90);
+    EXPECT_EQ(game.screenName(), "scr_sps");
+    EXPECT_EQ(game.windowName(), "");
+    EXPECT_EQ(setUp().currentState(), SetUpScreen::VEHICLE_PICK_STATE);
+}
+
+TEST_F(Road, TheMoveIntoTheGarageEndsInTimeWithoutAPicture) {
+    enter(SetUpScreen::VEHICLE_PICK_STATE);
+    setUp().disposeLevelScreenShot();
+    game.tap(middleCard);
+    game.wait(50);
+    EXPECT_TRUE(setUp().animating());
+    game.wait(15);
+    EXPECT_EQ(setUp().currentState(), SetUpScreen::GARAGE_STATE);
+}
+
+TEST_F(Road, AWindowOpenedDuringAMoveLeavesTheSceneAsTheNewStateWantsIt) {
+    const auto sitOutTheMoveInTheOptions = [&] {
+        game.press("WND_OPTIONS");
+        finishMove();
+        EXPECT_FALSE(playing());
+        game.press("close_WND");
+        game.untilWindow("");
+    };
+    enter(SetUpScreen::VEHICLE_PICK_STATE);
+    game.tap(middleCard);
+    sitOutTheMoveInTheOptions();
+    EXPECT_TRUE(playing());
+    game.press("back");
+    sitOutTheMoveInTheOptions();
+    EXPECT_FALSE(playing());
+}
+
+TEST_F(Road, VideosAreOfferedInTheGarageGemsFirstAndPayOnce) {
+    UserData::current().setCollectVideoGems(1);
+    UserData::current().setCollectVideoCoins(2);
+    const Currency& wallet = Currency::getInstance();
+    const int coins = wallet.coins();
+    const int gems = wallet.diamonds();
+    game.wait(90);  // for the first video to load
+    enter(SetUpScreen::VEHICLE_PICK_STATE, 8);
+    EXPECT_FALSE(offers("videoGems") || offers("videoCoins"));
+    chooseMiddleCard();
+    EXPECT_FALSE(offers("videoCoins"));
+
+    game.press("videoGems");
+    game.waitUntil("the reward", [&] { return wallet.diamonds() != gems; });
+    game.untilWindow("");
+    game.wait(60);
+    EXPECT_EQ(wallet.diamonds(), gems + 2);
+    EXPECT_EQ(wallet.coins(), coins);
+    EXPECT_TRUE(offers("videoCoins") && !offers("videoGems"));
+}
+
+TEST_F(Road, TheTitlesButtonsOpenTheirWindows) {
+    game.wait(60);  // until the connection is known
+    constexpr std::pair<const char*, const char*> doors[] = {
+        {"WND_OPTIONS", "OptionsMainMenuWindow"}, {"WND_CREDITS", "CreditsWindow"}, {"SHOP_WND", "ShopViewWindow"},
+        {"_FB", "SocialFacebookLoginWindow"},     {"share", "PhotoShareWindow"},
+    };
+    for (const auto& [button, window] : doors) {
+        game.press(button);
+        game.untilWindow(window);
+        game.event("close_WND");
+        game.untilWindow("");
+    }
+    EXPECT_THAT(tracked, Contains("shopOpened MainScreen coinsTab"));
+}
+
+TEST_F(Road, LinksOpenTheMakersPagesAndTheSoundButtonSteps) {
+    Settings::getInstance().links.messages = "https://messages.example";
+    Settings::getInstance().links.videos = "https://videos.example";
+    std::vector<std::string> opened;
+    Device::getInstance().linkOpened.add(this, [&](const std::string& link) { opened.push_back(link); });
+    game.press("_TW");
+    game.press("WND_CREDITS");
+    game.untilWindow("CreditsWindow");
+    game.press("credits_youtube");
+    EXPECT_THAT(opened, ElementsAre("https://messages.example", "https://videos.example"));
+
+    game.press("close_WND");
+    game.press("WND_OPTIONS");
+    game.untilWindow("OptionsMainMenuWindow");
+    game.press("sound");
+    EXPECT_EQ(KelvEngine::getInstance().soundControlState(), KelvEngine::MUSIC_OFF);
+}
+
+}  // namespace
+}  // namespace trx

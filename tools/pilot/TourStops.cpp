@@ -1,0 +1,114 @@
+#include "pilot/TourStops.hpp"
+
+#include "game/gameData/LevelData.hpp"
+#include "game/gameData/PlayerData.hpp"
+#include "game/gameData/UserData.hpp"
+#include "game/gameSetup/levels/LevelPresets.hpp"
+#include "game/gameSetup/vehicles/VehiclePresets.hpp"
+#include "game/level/VehiclePickLevel.hpp"
+#include "game/localisation/LocaleConstants.hpp"
+#include "game/window/FreezeWindow.hpp"
+#include "game/window/NotificationWindow.hpp"
+#include "harness/Harness.hpp"
+#include "kelve/Game.hpp"
+#include "kelve/screen/ALevelScreen.hpp"
+
+namespace trx {
+
+namespace {
+
+using enum TourStop::Place;
+using L = LevelPresets;
+using V = VehiclePresets;
+
+constexpr ServiceMode demo = ServiceMode::Demo;
+constexpr ServiceMode none = ServiceMode::None;
+constexpr const char* driveOff = "wait 60; key right down; wait 110";
+
+template <class Window>
+auto message(const char* textKey) {
+    return [textKey](Harness& game) {
+        game.screen()->openExternalWindow(make<Window>(Value::map({{"text", Game::text(textKey)}})));
+    };
+}
+
+auto withVehicle(const char* id) {
+    return [id] {
+        V::getVehicleProperties(id)->setPriceLocked(false);
+        PlayerData::current().setCurrentVehicleID(id);
+    };
+}
+
+auto withTrack(const char* id) {
+    return [id] {
+        LevelData::getCachedLevelData(id).setLocked(false);
+        PlayerData::current().setCurrentLevelID(id);
+    };
+}
+
+void withVideoDue() {
+    UserData::current().setCollectVideoCoins(2);
+}
+
+auto spawning(const char* id) {
+    return [id](Harness& game) {
+        const auto& screen = dynamic_cast<ALevelScreen&>(*game.screen());
+        dynamic_cast<VehiclePickLevel&>(*screen.currentLevel()).spawnVehicle(id);
+    };
+}
+
+std::vector<TourStop> screensAndWindows() {
+    // clang-format off
+    return {
+        {"title",              FirstLaunch, "wait 240"},
+        {"title-to-tracks",    Title,    "press play; wait 22"},
+        {"options",            Title,    "press WND_OPTIONS; until window OptionsMainMenuWindow"},
+        {"credits",            Title,    "press WND_CREDITS; until window CreditsWindow"},
+        {"shop",               Title,    "press SHOP_WND; until window ShopViewWindow; wait 60", demo},
+        {"offline",            Title,    "press SHOP_WND; until window NoInternetWindow", none},
+        {"social-login",       Title,    "press _FB; until window SocialFacebookLoginWindow", demo},
+        {"social-unsupported", Title,    "press _FB; until window SocialFacebookLoginWindow", none},
+        {"photo",              Title,    "wait 120; press share; until window PhotoShareWindow; wait 180"},
+        {"notification",       Title,    "", {}, {}, message<NotificationWindow>(LocaleConstants::FB_POST_FAIL_AGAIN)},
+        {"busy",               Title,    "", {}, {}, message<FreezeWindow>(LocaleConstants::FB_POSTING)},
+
+        {"tracks",             Tracks,   ""},
+        {"tracks-locked",      Tracks,   "tap 600 260; wait 30"},
+        {"tracks-to-vehicles", Tracks,   "tap 380 260; wait 31"},
+        {"vehicles",           Vehicles, ""},
+        {"vehicles-locked",    Vehicles, "tap 600 260; wait 30", {}, withVehicle(V::ATV_GOLD)},
+        {"vehicle-unlocked",   Vehicles, "event vehicleBoughtEvt ID=BUGGY; until window SocialUnlockWindow"},
+        {"vehicles-to-garage", Vehicles, "tap 380 260; wait 26"},
+        {"garage",             Garage,   ""},
+        {"garage-to-vehicles", Garage,   "press back; wait 56"},
+        {"garage-photo",       Garage,   "press share; until window PhotoShareWindow; wait 180"},
+        {"garage-video-offer", Garage,   "", demo, withVideoDue},
+        {"garage-video",       Garage,   "press videoCoins; wait 90", demo, withVideoDue},
+
+        {"pause",              Run,      "wait 60; event WND_OPTIONS; until window OptionsWindow"},
+        {"continue",           Run,      "wait 60; event payContinueWnd isCrashed=true; until window PayToContinueWindow"},
+        {"game-over",          Run,      "wait 60; event _game_over_window isCrashed=true; until window GameOverWindow; wait 240", none},
+        {"vehicle-editor",     Run,      "wait 60; event vehicleEditWnd; until window VehicleEditWindow; wait 30"},
+    };
+    // clang-format on
+}
+
+}  // namespace
+
+std::vector<TourStop> tourStops() {
+    using namespace std::string_literals;
+    std::vector<TourStop> stops = screensAndWindows();
+    for (const char* id : {L::LEVEL01, L::LEVEL02, L::LEVEL03, L::LEVEL04, L::LEVEL05, L::LEVEL06, L::LEVEL07}) {
+        stops.push_back({"run-on-"s + id, Run, driveOff, {}, withTrack(id)});
+    }
+    for (const char* id : {V::MUSTANG, V::MUSTANG_GOLD, V::MOTORBIKE, V::MOTORBIKE_GOLD, V::BUGGY, V::BUGGY_GOLD,
+                           V::ATV, V::ATV_GOLD, V::MONSTER_TRUCK, V::MONSTER_TRUCK_GOLD, V::TRUCK, V::TRUCK_GOLD}) {
+        stops.push_back({"run-with-"s + id, Run, driveOff, {}, withVehicle(id)});
+    }
+    for (const char* id : {V::DRAGSTER, V::DRAGSTER_GOLD, V::TRAIN, V::TRAIN_GOLD, V::TRACTOR, V::TRACTOR_GOLD}) {
+        stops.push_back({"garage-with-"s + id, Garage, "wait 90", {}, {}, spawning(id)});
+    }
+    return stops;
+}
+
+}  // namespace trx
