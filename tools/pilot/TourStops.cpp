@@ -9,6 +9,7 @@
 #include "game/localisation/LocaleConstants.hpp"
 #include "game/window/FreezeWindow.hpp"
 #include "game/window/NotificationWindow.hpp"
+#include "harness/EditorDriver.hpp"
 #include "harness/Harness.hpp"
 #include "kelve/Game.hpp"
 #include "kelve/screen/ALevelScreen.hpp"
@@ -57,6 +58,18 @@ auto spawning(const char* id) {
     };
 }
 
+/// Opens the vehicle editor and taps what shows those texts.
+auto editing(std::vector<const char*> taps) {
+    return [taps](Harness& game) {
+        EditorDriver editor(game);
+        editor.open();
+        editor.tap("Center");
+        for (const char* text : taps) editor.tap(text);
+        if (editor.shows("Add circle")) editor.toggle("Show Textures");  // they would cover the shapes
+        game.wait(30);
+    };
+}
+
 std::vector<TourStop> screensAndWindows() {
     // clang-format off
     return {
@@ -88,7 +101,14 @@ std::vector<TourStop> screensAndWindows() {
         {"pause",              Run,      "wait 60; event WND_OPTIONS; until window OptionsWindow"},
         {"continue",           Run,      "wait 60; event payContinueWnd isCrashed=true; until window PayToContinueWindow"},
         {"game-over",          Run,      "wait 60; event _game_over_window isCrashed=true; until window GameOverWindow; wait 240", none},
-        {"vehicle-editor",     Run,      "wait 60; event vehicleEditWnd; until window VehicleEditWindow; wait 30"},
+
+        {"editor-vehicles",    Run,      "", {}, {}, editing({})},
+        {"editor-parts",       Run,      "", {}, {}, editing({"MUSTANG"})},
+        {"editor-body",        Run,      "", {}, {}, editing({"MUSTANG", "[Body] chassis"})},
+        {"editor-shapes",      Run,      "", {}, {}, editing({"MUSTANG", "[Body] chassis", "edit shapes"})},
+        {"editor-joint",       Run,      "", {}, {}, editing({"BUGGY", "[LineJoint] WHEEL_1_BODY_LJ"})},
+        {"editor-motor",       Run,      "", {}, {}, editing({"MOTORBIKE", "+Motor J."})},
+        {"editor-exhaust",     Garage,   "", {}, {}, editing({"ATV", "[Exhaust]"})},
     };
     // clang-format on
 }
