@@ -3,6 +3,7 @@
 #include "game/gameData/LevelData.hpp"
 #include "game/gameData/PlayerData.hpp"
 #include "game/gameData/UserData.hpp"
+#include "game/gameData/VehicleData.hpp"
 #include "game/gameSetup/levels/LevelPresets.hpp"
 #include "game/gameSetup/vehicles/VehiclePresets.hpp"
 #include "game/level/VehiclePickLevel.hpp"
@@ -70,6 +71,36 @@ auto editing(std::vector<const char*> taps) {
     };
 }
 
+auto withEngineLevels(const char* vehicleID, int levels) {
+    return [=] {
+        withVehicle(vehicleID)();
+        PlayerData::current().currentVehicleData().setEngineUpgrades(levels);
+    };
+}
+
+std::vector<TourStop> purchases() {
+    const std::string upgrade = "event buyUpgradeWnd upgradeID=1; until window BuyUpgradeWindow";
+    const std::string drivers = "event DriverPickWindow; until window DriverPickWindow; ";
+    const std::string lockedDriver = drivers + "tap 240 207; ";
+    const std::string bonuses = drivers + "press buyBonus; until window DriverBonusPurchaseWindow; ";
+    // clang-format off
+    return {
+        {"buy-track",           Tracks,   "tap 600 260; wait 30; press price; until window BuyLevelWindow"},
+        {"buy-vehicle",         Vehicles, "tap 600 260; wait 30; press price; until window BuyVehicleWindow"},
+        {"buy-upgrade",         Garage,   upgrade, {}, withEngineLevels(V::MUSTANG, 2)},
+        {"buy-upgrade-dear",    Garage,   upgrade, {}, withEngineLevels(V::TRUCK_GOLD, 14)},
+        {"buy-upgrade-full",    Garage,   upgrade, {}, withEngineLevels(V::MUSTANG, 6)},
+        {"drivers",             Garage,   drivers + "wait 30"},
+        {"drivers-locked",      Garage,   lockedDriver + "wait 30"},
+        {"buy-driver",          Garage,   lockedDriver + "event buyDriverWnd; until window BuyDriverWindow"},
+        {"driver-unlocked",     Garage,   drivers + "event driverBoughtEvt ID=wd; until window SocialUnlockWindow"},
+        {"bonuses",             Garage,   bonuses + "wait 10"},
+        {"buy-bonus",           Garage,   bonuses + "press _dr_accel; until window BuyBonusWindow"},
+        {"bonus-info",          Garage,   drivers + "press showDrvBnsWnd; until window DriverBonusInfoWindow"},
+    };
+    // clang-format on
+}
+
 std::vector<TourStop> screensAndWindows() {
     // clang-format off
     return {
@@ -118,6 +149,7 @@ std::vector<TourStop> screensAndWindows() {
 std::vector<TourStop> tourStops() {
     using namespace std::string_literals;
     std::vector<TourStop> stops = screensAndWindows();
+    for (TourStop& stop : purchases()) stops.push_back(std::move(stop));
     for (const char* id : {L::LEVEL01, L::LEVEL02, L::LEVEL03, L::LEVEL04, L::LEVEL05, L::LEVEL06, L::LEVEL07}) {
         stops.push_back({"run-on-"s + id, Run, driveOff, {}, withTrack(id)});
     }

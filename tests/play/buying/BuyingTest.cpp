@@ -1,4 +1,3 @@
-#include "game/display/ui/driver/DriverInfoButton.hpp"
 #include "game/gameData/Currency.hpp"
 #include "game/gameData/DriverData.hpp"
 #include "game/gameData/LevelData.hpp"
@@ -17,6 +16,7 @@
 #include "game/window/DriverPickWindow.hpp"
 #include "kelve/display/button/Button.hpp"
 #include "kelve/screen/Screen.hpp"
+#include "kelve/screen/ScreenNavID.hpp"
 #include "kelve/utils/analytics/Tracker.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/services/Analytics.hpp"
@@ -296,6 +296,31 @@ TEST_F(Buying, BonusesFillTheFreeSlotsAtRisingPrices) {
                 ElementsAre("_dr_cash", "_dr_max_speed", "_dr_accel", "_dr_tires"));
     EXPECT_EQ(wallet().diamonds(), 100 - 22 - 32 - 42);
     EXPECT_FALSE(game.findButton("buyBonus"));
+
+    game.press("showDrvBnsWnd");
+    game.untilWindow("DriverBonusInfoWindow");
+}
+
+TEST_F(Buying, TheGarageSellsUpgradesAndTheGameOverWindowBonuses) {
+    wallet().setCoins(500);
+    wallet().setDiamonds(22);
+    game.event(ScreenNavID::CHANGE_SCREEN, LevelEvents::toGarage());
+    game.untilScreen("scr_sps");
+    game.wait(30);
+    game.event(BuyUpgradeWindow::BUY_UPGRADE_WINDOW, Value::map({{"upgradeID", UpgradeConstants::SUSPENSION_UPGRADE}}));
+    game.press("buy");
+    game.press(GameEvent::CLOSE_WINDOW);
+    game.untilWindow("");
+    EXPECT_EQ(PlayerData::current().currentVehicleData().suspensionUpgrades(), 1);
+
+    game.press("play");
+    game.untilScreen(ScreenNavID::SCREEN_LEVEL);
+    game.event(LevelEvents::GAME_OVER_WINDOW, Value::map({{LevelEvents::IS_CRASHED_KEY, true}}));
+    game.untilWindow("GameOverWindow");
+    for (const char* button : {"buyBonus", "_dr_accel", "buy"}) game.press(button);
+    game.untilWindow("GameOverWindow");
+    EXPECT_EQ(wallet().diamonds(), 0);
+    EXPECT_EQ(game.findButton("showDrvBnsWnd")->params["bonusID"].text(), "_dr_accel");
 
     game.press("showDrvBnsWnd");
     game.untilWindow("DriverBonusInfoWindow");
