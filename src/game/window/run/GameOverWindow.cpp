@@ -45,7 +45,7 @@ constexpr int bonusColumns = 8;
 constexpr double photoScale = 0.3;
 
 // Two columns: the results over the driver, and the photo over the buttons.
-constexpr double leftWidth = 380;  // a full row of bonuses
+constexpr double leftWidth = 380;
 constexpr double buttonSize = 70;
 constexpr double padding = 14;
 
@@ -126,6 +126,8 @@ void GameOverWindow::addDriver(const Rectangle& area) {
     _bonuses->onBonusBuyClicked_Sig.add(this, [this](int slot, const std::string& driverID) {
         openExternalWindow(make<DriverBonusPurchaseWindow>(slot, driverID));
     });
+    _bonusStrength =
+        addLabel(*graphics, fmt::format("+{}%", currentDriverLevel()), 24, GFont::COLOR_GREEN, anchor::left, {});
     showBonuses();
 
     const Rectangle above{area.x, area.y, area.width, _bonuses->y() - area.y};
@@ -136,18 +138,18 @@ void GameOverWindow::addDriver(const Rectangle& area) {
                                GFont::COLOR_WHITE, anchor::left, {textX, above.center().y - 26});
     shrinkToWidth(*name, area.right() - padding - textX);
 
-    const auto experience = graphics->addChild(make<RoundedXPBar>(0.9));
+    const auto experience = graphics->addChild(make<RoundedXPBar>(1.2));
     experience->setPosition(textX, std::round(above.center().y - 2));
     const Point badge{44, 44};
     addLabel(*experience, fmt::format("+{} xp", _payout.experience), 16, GFont::COLOR_WHITE, anchor::center,
              {(badge.x + experience->width()) / 2, badge.y / 2});
     experience->animateToXP(player.currentDriverData().xp(), 0.5);
-    addLabel(*graphics, fmt::format("+{}%", currentDriverLevel()), 22, GFont::COLOR_GREEN, anchor::right,
-             {area.right() - padding + 4, experience->y() + badge.y / 2});
 }
 
 void GameOverWindow::showBonuses() {
     _bonuses->updateDriver(PlayerData::current().currentDriverID(), bonusColumns);
+    const Rectangle row = _bonuses->bounds();
+    place(*_bonusStrength, anchor::left, {row.right() + 6, row.center().y});
 }
 
 void GameOverWindow::addButtons(Point bottomRight) {

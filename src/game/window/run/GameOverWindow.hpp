@@ -9,6 +9,7 @@ namespace trx {
 
 class AnimatedPhotoShare;
 class DriverBonusesDisplay;
+class MTextField;
 class RenderTexture;
 
 /// Closes every run. Making it pays the run out; it then shows the results and the photo, hands a level-up on to the
@@ -39,6 +40,7 @@ private:
     Ref<RenderTexture> _screenshot;
     Ref<AnimatedPhotoShare> _photoCard;  ///< null without a screenshot
     Ref<DriverBonusesDisplay> _bonuses;
+    Ref<MTextField> _bonusStrength;  ///< what each bonus is worth at the driver's level
     ShareFlow _share{*this};
 };
 

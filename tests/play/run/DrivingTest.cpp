@@ -1,0 +1,198 @@
+#include "game/display/hud/ComboMessage.hpp"
+#include "game/gameSetup/experience/DriverExperienceFunction.hpp"
+#include "game/level/run/TiltHints.hpp"
+#include "game/objects/terrain/QuarterCosineTerrain.hpp"
+#include "game/objects/vehicle/parts/GasDetector.hpp"
+#include "kelve/KelvEngine.hpp"
+#include "platform/core/MissingContent.hpp"
+#include "kelve/screen/ScreenManager.hpp"
+#include "platform/display/Renderer.hpp"
+#include "platform/display/Stage.hpp"
+#include "play/run/RunFixture.hpp"
+
+#include <fmt/core.h>
+
+namespace trx {
+namespace {
+
+using namespace testing;
+
+constexpr Point brakePedal{60, 420};
+constexpr Point gasPedal{790, 420};
+
+class Driving : public RunFixture {
+protected:
+    template <class T>
+    T* shown() const {
+        for (DisplayObject* object : shownIn(run())) {
+            if (auto* found = dynamic_cast<T*>(object)) return found;
+        }
+        return nullptr;
+    }
+
+    /// By the keyboard, keeping the vehicle roughly parallel to the ground.
+    void driveUntil(std::string_view what, const std::function<bool()>& arrived) {
+        const QuarterCosineTerrainGen& ground = run().terrain()->getTerrainGenenerator();
+        const auto steer = [&] {
+            const bool grounded = vehicle().wheel1OnGround() || vehicle().wheel2OnGround();
+            const double ahead = x() + (grounded ? 0 : vehicle().objectVelocity().x * 0.4);
+            const double slope = std::atan2(ground.getY(ahead + 50) - ground.getY(ahead - 50), 100);
+            const double noseUp = slope - vehicle().vehicleRotation();
+            noseUp < (grounded ? 0.45 : -0.2) ? game.keyDown(Key::Right) : game.keyUp(Key::Right);
+            noseUp > (grounded ? 0.8 : 0.2) ? game.keyDown(Key::Left) : game.keyUp(Key::Left);
+            return arrived();
+        };
+        game.waitUntil(what, steer, 4000);
+        game.keyUp(Key::Right);
+        game.keyUp(Key::Left);
+    }
+};
+
+TEST_F(Driving, AWholeRunIsPaidOutAndStillThereAfterARestart) {
+    startGame(1, "cy", 30000);  // level 4, with two cash bonuses and one for experience
+    driver().setLastRewardedLevel(4);
+    driveUntil("a fuel can", [&] { return stats().fuelCansCollected == 1; });
+    EXPECT_GT(vehicle().fuelTank().fuel(), 0.95 * vehicle().fuelTank().maxVolume());
+    carryTo(19500);
+    driveUntil("the milestone", [&] { return run().milestones().next() == 40000; });
+    game.wait();
+    EXPECT_THAT(hudTexts(), IsSupersetOf({"200m Completed!", "2000", "200m / 400m (", "200m)"}));
+    EXPECT_THAT(hudTexts(), Not(Contains("New Record!")));
+
+    crash();
+    game.wait(175);
+    EXPECT_EQ(game.windowName(), "");
+    game.untilWindow("GameOverWindow");
+    const LevelStats earned = stats();
+    const int furthest = run().milestones().furthest();
+    const int bonus = earned.currencyTotalCollected * 8 / 100;
+    const int experience = toInt32(DriverExperienceFunction::_getExperience(earned.distanceTraveled()));
+    EXPECT_GT(earned.currencyCoinsCollected, 0);
+    EXPECT_GE(earned.currencyBonusCollected, 2000);
+    EXPECT_THAT(windowTexts(), IsSupersetOf({fmt::format("{} m", toInt32(earned.distanceTraveledInMeters())),
+                                             fmt::format("+{} m", furthest / 100), fmt::format("+{} xp", experience),
+                                             std::to_string(earned.currencyCoinsCollected),
+                                             std::to_string(earned.currencyBonusCollected + bonus)}));
+    EXPECT_EQ(game.findButton("RST_LVL"), nullptr);
+    EXPECT_THAT(MissingContent::names(), IsEmpty());
+
+    game.restart();
+    game.boot();
+    EXPECT_EQ(coins(), 1000 + earned.currencyCoinsCollected + earned.currencyBonusCollected + bonus);
+    EXPECT_EQ(driver().xp(), 30000 + experience * 104 / 100);
+    EXPECT_EQ(UserData::current().gamesPlayed(), 1);
+    EXPECT_EQ(track().bestDistance(), furthest);
+    EXPECT_EQ(track().bestDriverID(), "cy");
+    EXPECT_EQ(track().getVehicleBestDistance("MUSTANG"), furthest);
+
+    game.startRun();
+    EXPECT_EQ(run().milestones().next(), 40000) << "a milestone pays once in a track's life";
+    carryTo(furthest + 3000);
+    EXPECT_THAT(hudTexts(), Contains("New Record!"));
+}
+
+TEST_F(Driving, TwoFingersHoldThePedalsWhereverTheySlide) {
+    startGame(1);
+    game.touchDown(gasPedal, 1);
+    game.touchMove({400, 200}, 1);
+    game.wait(90);
+    EXPECT_GT(x(), 700);
+    EXPECT_EQ(vehicle().drivingState(), Vehicle::CTRL_STATE_DRIVE_FRONT);
+
+    game.touchDown({100, 60}, 2);  // on the fuel gauge
+    game.touchUp({400, 200}, 1);
+    game.wait(2);
+    EXPECT_EQ(vehicle().drivingState(), Vehicle::CTRL_STATE_DRIVE_BACK);
+
+    game.touchDown(brakePedal, 1);
+    game.touchUp({100, 60}, 2);
+    game.wait(2);
+    EXPECT_EQ(vehicle().drivingState(), Vehicle::CTRL_STATE_DRIVE_BACK) << "one finger is still on the brake";
+
+    // A pedal that is let go under the pause window does not stick.
+    game.event("WND_OPTIONS");
+    game.touchUp(brakePedal, 1);
+    game.press("close_WND");
+    game.untilWindow("");
+    game.wait(2);
+    EXPECT_EQ(vehicle().drivingState(), Vehicle::CTRL_STATE_NOT_DRIVING);
+}
+
+TEST_F(Driving, StuntsPayAndChargeTheTurboWhichItsButtonFires) {
+    startGame(6);
+    const int before = coins();
+    const double charge = run().turboMode()._currentBonus;
+    run().moveVehicle(x(), -20000);
+    game.touchDown(gasPedal);
+    game.waitUntil(
+        "a flip", [&] { return stats().currencyBonusCollected >= 500; }, 400);
+    game.touchUp(gasPedal);
+    EXPECT_THAT(hudTexts(), IsSupersetOf({"1x back flip", "500"}));
+    EXPECT_THAT(hudTexts(), Contains(EndsWith("x AIR")));
+    EXPECT_EQ(coins() - before, stats().currencyBonusCollected);
+    EXPECT_GT(run().turboMode()._currentBonus - charge, 520);
+    EXPECT_EQ(game.findButton("turboBtn"), nullptr);
+
+    run().resetVehicle();
+    run().turboMode()._addBonus(2500);
+    game.press("turboBtn");
+    game.wait(290);
+    EXPECT_TRUE(vehicle()._isTurboModeActive());
+    EXPECT_EQ(game.findButton("turboBtn"), nullptr);
+    game.wait(11);
+    EXPECT_FALSE(vehicle()._isTurboModeActive());
+}
+
+TEST_F(Driving, BeginnersGetTiltHintsAndATurboOnlyByTheKey) {
+    startGame(5);
+    run().turboMode()._addBonus(2500);
+    game.wait(2);
+    EXPECT_EQ(game.findButton("turboBtn"), nullptr);
+    game.pressKey(Key::Up);
+    EXPECT_TRUE(vehicle()._isTurboModeActive());
+
+    ASSERT_NE(shown<TiltHints>(), nullptr);
+    EXPECT_EQ(shownIn(*shown<TiltHints>()).size(), 1u);
+    run().moveVehicle(x(), -5000);
+    game.keyDown(Key::Right);
+    game.waitUntil("the nose to rise", [&] { return vehicle().vehicleRotation() < -1.5; });
+    const auto hints = shownIn(*shown<TiltHints>());
+    ASSERT_EQ(hints.size(), 2u);
+    EXPECT_LT(hints[1]->x(), 200) << "it points to the brake";
+}
+
+TEST_F(Driving, LowFuelIsAnnouncedAndAFullHudStaysWithinItsDrawCalls) {
+    startGame(10);
+    EXPECT_EQ(shown<GasDetector>(), nullptr);
+    driveUntil("coins", [&] { return stats().coinsCollected > 0; });
+    vehicle().fuelTank().consumeFuel(vehicle().fuelTank().fuel() * 0.75);
+    run().turboMode()._addBonus(2500);
+    game.keyDown(Key::Right);
+    game.pressKey(Key::Up);
+    game.wait(8);
+    ASSERT_NE(shown<GasDetector>(), nullptr);
+    EXPECT_THAT(textsIn(*shown<GasDetector>()), ElementsAre(MatchesRegex("[0-9]+m")));
+
+    const long before = Renderer::getInstance().drawCalls();
+    game.screenshot();
+    EXPECT_LE(Renderer::getInstance().drawCalls() - before, 25);
+}
+
+TEST_F(Driving, AMessageThatIsHiddenWhileFadingDoesNotSwallowTheNext) {
+    game.boot();
+    const auto message = make<ComboMessage>();
+    const auto play = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) message->_update();
+        return textsIn(*message);
+    };
+    message->_showMessage("first", 10, 20);
+    EXPECT_THAT(play(25), UnorderedElementsAre("first", "+", "10"));
+    message->_hide();
+    EXPECT_THAT(play(15), IsEmpty());
+    message->_showMessage("second");
+    EXPECT_THAT(play(250), ElementsAre("second"));
+    EXPECT_THAT(play(14), IsEmpty());
+}
+
+}  // namespace
+}  // namespace trx

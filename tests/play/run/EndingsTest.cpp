@@ -1,0 +1,287 @@
+#include "game/gameSetup/experience/DriverExperienceFunction.hpp"
+#include "game/objects/terrain/QuarterCosineTerrain.hpp"
+#include "game/window/run/GameOverWindow.hpp"
+#include "kelve/KelvEngine.hpp"
+#include "kelve/screen/ALevelScreen.hpp"
+#include "kelve/utils/analytics/Tracker.hpp"
+#include "platform/display/Bitmap.hpp"
+#include "platform/runtime/AppFolder.hpp"
+#include "platform/services/Analytics.hpp"
+#include "platform/services/demo/DemoCard.hpp"
+#include "platform/services/demo/DemoScript.hpp"
+#include "play/run/RunFixture.hpp"
+
+#include <fmt/core.h>
+
+namespace trx {
+namespace {
+
+using namespace testing;
+
+constexpr double pastTheContinueLine = 33000;
+
+class Endings : public RunFixture {
+protected:
+    int experienceOfRun() const {
+        return toInt32(DriverExperienceFunction::_getExperience(stats().distanceTraveled()));
+    }
+};
+
+TEST_F(Endings, AnEmptyTankEndsTheRunUnlessFuelComesInTime) {
+    startGame(1);
+    drainTank();
+    game.wait(170);
+    vehicle().fuelTank().fill(5);
+    game.wait(60);
+    EXPECT_EQ(game.windowName(), "");
+
+    drainTank();
+    game.wait(175);
+    EXPECT_EQ(game.windowName(), "");
+    game.wait(15);
+    EXPECT_EQ(game.windowName(), "GameOverWindow");
+}
+
+TEST_F(Endings, AStalledVehicleRollsToACanThatIsNear) {
+    startGame(1);
+    const double canX = x() + run().terrain()->getNextGassPositionX(toInt32(x()));
+    carryTo(canX - 1000);
+    const double groundY = vehicle().objectPosition().y;
+    drainTank();
+    const auto rollOn = [&, along = canX - 1500]() mutable {
+        run().moveVehicle(along += 5, groundY - 600);
+        return along > canX - 100;
+    };
+    game.waitUntil("the roll", rollOn);
+    EXPECT_EQ(game.windowName(), "");
+
+    vehicle().fuelTank().fill(20);
+    carryTo(canX - 600);
+    game.wait(100);
+    EXPECT_EQ(game.windowName(), "");
+}
+
+TEST_F(Endings, AFreeContinueThenAPaidOneThenNone) {
+    startGame(10);
+    UserData::current().setPayToContinueUsed(4);
+    carryTo(63000);
+    crash();
+    const Point ground = run().terrain()->getTerrainGenenerator().getNearestVerticle(x());
+    game.untilWindow("PayToContinueWindow");
+    EXPECT_THAT(windowTexts(), UnorderedElementsAre("CRASHED!", "GIVE UP", "CONTINUE", "7"));
+    game.press("continueBtn");
+    game.untilWindow("");
+    EXPECT_EQ(gems(), 20);
+    EXPECT_FALSE(vehicle().jointsDeactivated());
+    EXPECT_NEAR(x(), ground.x, 30);
+    EXPECT_NEAR(vehicle().objectPosition().y, ground.y - 200, 30);
+    game.wait(240);
+    EXPECT_EQ(game.windowName(), "");
+    EXPECT_LT(vehicle().fuelTank().fuel(), vehicle().fuelTank().maxVolume()) << "fuel burns again";
+
+    drainTank();
+    game.untilWindow("PayToContinueWindow");
+    EXPECT_THAT(windowTexts(), IsSupersetOf({"fuel is empty", "2"}));
+    game.press("continueBtn");
+    game.untilWindow("");
+    EXPECT_EQ(gems(), 18);
+    EXPECT_GT(vehicle().fuelTank().fuel(), 0.99 * vehicle().fuelTank().maxVolume());
+
+    game.wait(90);
+    crash();
+    game.untilWindow("PayToContinueWindow");
+    game.wait(380);
+    EXPECT_THAT(windowTexts(), Contains("1"));
+    game.wait(40);
+    EXPECT_EQ(game.windowName(), "GameOverWindow");
+
+    game.restart();
+    game.boot();
+    EXPECT_EQ(gems(), 18);
+    EXPECT_EQ(UserData::current().payToContinueUsed(), 6);
+}
+
+TEST_F(Endings, WithTooFewGemsTheOfferWaitsAfterTheShop) {
+    startGame(10);
+    UserData::current().setPayToContinueUsed(5);
+    Currency::getInstance().setDiamonds(0);
+    carryTo(pastTheContinueLine);
+    crash();
+    game.press("continueBtn");
+    game.untilWindow("NoInternetWindow");
+    game.press("close_WND");
+    game.wait(600);
+    EXPECT_EQ(game.windowName(), "PayToContinueWindow");
+    EXPECT_EQ(UserData::current().payToContinueUsed(), 5);
+    game.press("giveUpBtn");
+    game.untilWindow("GameOverWindow");
+}
+
+TEST_F(Endings, AnOfferBehindThePauseWindowGetsItsFullTime) {
+    startGame(10);
+    carryTo(pastTheContinueLine);
+    crash();
+    game.press("WND_OPTIONS");
+    game.wait(700);
+    game.press("close_WND");
+    game.untilWindow("PayToContinueWindow");
+    EXPECT_THAT(windowTexts(), Contains("7"));
+    game.press("continueBtn");
+    game.untilWindow("");
+    EXPECT_TRUE(KelvEngine::getInstance().playing());
+}
+
+TEST_F(Endings, GivingUpAfterACrashPaysOnceAndDropsTheOffer) {
+    for (const int framesPaused : {0, 200}) {  // before the crash's own ending is due, and after
+        startGame(10);
+        carryTo(pastTheContinueLine);
+        crash();
+        game.press("WND_OPTIONS");
+        game.wait(framesPaused);
+        game.press("_game_over_window");
+        game.untilWindow("GameOverWindow");
+        game.wait(200);
+        EXPECT_EQ(driver().xp(), experienceOfRun());
+
+        game.press("RST_LVL");
+        EXPECT_EQ(game.windowName(), "");
+        game.wait(2);
+        game.untilScreen("scr_level");
+        EXPECT_EQ(UserData::current().gamesPlayed(), 11);
+        EXPECT_EQ(stats().currencyTotalCollected, 0);
+        EXPECT_TRUE(KelvEngine::getInstance().playing());
+        game.restart();
+    }
+}
+
+TEST_F(Endings, AnEmptyTankAfterACrashLeavesNoSecondEndingBehind) {
+    startGame(10);
+    carryTo(pastTheContinueLine);
+    const double canX = x() + run().terrain()->getNextGassPositionX(toInt32(x()));
+    carryTo(canX - 800);
+    drainTank();
+    game.wait(175);
+    crash();
+    game.untilWindow("PayToContinueWindow");
+    EXPECT_THAT(windowTexts(), Contains("fuel is empty"));
+    game.press("continueBtn");
+    game.untilWindow("");
+    game.wait(200);
+    EXPECT_EQ(game.windowName(), "");
+}
+
+TEST_F(Endings, ARunThatEndsBehindItsStartCostsNoExperienceAndLeadsToTheGarage) {
+    startGame(1, "dm", 100);
+    run().moveVehicle(200, -600);
+    game.wait(5);
+    giveUp();
+    game.untilWindow("GameOverWindow");
+    EXPECT_THAT(windowTexts(), Contains("+0 xp"));
+    EXPECT_EQ(driver().xp(), 100);
+
+    Value wanted;
+    run().onGameEvent_Sig.add(this, [&](std::string_view, bool, const Value& params) { wanted = params; });
+    game.press("playBtn");
+    EXPECT_EQ(wanted, Value::map({{"screen", "scr_sps"}, {"state", 3}}));
+}
+
+TEST_F(Endings, AShorterRunRaisesOnlyItsOwnDriversBest) {
+    game.boot();
+    track().setDriversBestDistance("bd", 90000);
+    track().setVehicleBestDistance("MUSTANG", 90000);
+    startGame(9);
+    carryTo(pastTheContinueLine);
+    crash();
+    game.untilWindow("GameOverWindow");  // no offer before the tenth game
+    EXPECT_EQ(track().bestDistance(), 90000);
+    EXPECT_EQ(track().bestDriverID(), "bd");
+    EXPECT_EQ(track().getVehicleBestDistance("MUSTANG"), 90000);
+    EXPECT_EQ(track().getDriversBestDistance("dm"), run().milestones().furthest());
+    EXPECT_THAT(windowTexts(), Not(Contains(MatchesRegex("\\+[0-9]+ m"))));
+}
+
+TEST_F(Endings, ALevelUpPaysOneLevelAPressAndKeepsTheRestForNextTime) {
+    startGame(1, "dm", 62490);  // just short of level 6
+    driver().setLastRewardedLevel(3);
+    carryTo(5000);
+    giveUp();
+    game.untilWindow("PlayerRewardWindow");
+    EXPECT_THAT(windowTexts(), IsSupersetOf({"+6% Driver Stats", "collect", "+2"}));
+    game.press("collectBtn");
+    game.press("collectBtn");
+    EXPECT_EQ(gems(), 32);
+    game.press("close_WND");
+    game.untilWindow("GameOverWindow");
+
+    game.restart();
+    game.startRun();
+    giveUp();
+    game.press("collectBtn");
+    EXPECT_EQ(gems(), 36);
+    EXPECT_THAT(windowTexts(), AllOf(Contains("+3"), Not(Contains("collect"))));
+    game.press("collectBtn");
+    EXPECT_EQ(gems(), 36);
+    EXPECT_EQ(driver().lastRewardedLevel(), 6);
+}
+
+class EndingsWithServices : public RunFixture {
+protected:
+    EndingsWithServices() : RunFixture({.launch = {.services = ServiceMode::Demo}}) {}
+
+    void choose(std::string_view label) {
+        game.waitUntil("a demo card", [] { return DemoCard::top() != nullptr; });
+        game.tap(DemoCard::top()->placeOf(label));
+        game.wait(2);
+    }
+    void post() {
+        choose("Post");
+        game.untilWindow("NotificationWindow");
+        game.press("close_WND");
+    }
+};
+
+TEST_F(EndingsWithServices, SharingALevelAndARecordPaysOnceEach) {
+    startGame(5, "dm", 22000);  // level 3
+    driver().setLastRewardedLevel(3);
+    std::vector<std::string> events;
+    Tracker::getInstance()->sent.add(this, [&](const AnalyticsEvent& event) {
+        events.push_back(event.category + "/" + event.action + "/" + event.label.value_or(""));
+    });
+    carryTo(63000);
+    giveUp();
+    game.press("collectBtn");
+    EXPECT_THAT(events, ElementsAre("driverLevelUp/Mason/3", fmt::format("gameOver/lvl_06+MUSTANG/{}",
+                                                                         toInt32(stats().distanceTraveledInMeters()))));
+    game.press("collectBtn");
+    game.press("action");
+    choose("Log in");
+    post();
+    game.untilWindow("PlayerRewardWindow");
+    EXPECT_EQ(gems(), 20 + 2 + 3);
+    EXPECT_EQ(game.findButton("collectBtn"), nullptr);
+    EXPECT_THAT(readFile(game.dataFolder() + "/demo-posts/post-1.txt"),
+                StartsWith("Mason (4)\nMy driver Mason reached level 4"));
+    game.press("close_WND");
+    game.untilWindow("GameOverWindow");
+
+    const int before = coins();
+    game.press("sharePhotoEvnt");
+    post();
+    game.untilWindow("GameOverWindow");
+    EXPECT_EQ(coins() - before, stats().currencyTotalCollected / 4);
+    EXPECT_EQ(game.findButton("sharePhotoEvnt"), nullptr);
+    EXPECT_EQ(Bitmap::decode(readFile(game.dataFolder() + "/demo-posts/post-2.jpg"), "the post").width(), 1280);
+}
+
+TEST_F(EndingsWithServices, AnAdvertFollowsFromTheSixthGameOn) {
+    for (const int nth : {5, 6}) {
+        startGame(nth);
+        giveUp();
+        game.wait(120);
+        EXPECT_EQ(DemoCard::top() != nullptr, nth == 6);
+        game.restart();
+    }
+}
+
+}  // namespace
+}  // namespace trx
