@@ -4,8 +4,8 @@
 #include "game/objects/terrain/QuarterCosineTerrain.hpp"
 #include "game/objects/vehicle/parts/GasDetector.hpp"
 #include "kelve/KelvEngine.hpp"
-#include "platform/core/MissingContent.hpp"
 #include "kelve/screen/ScreenManager.hpp"
+#include "platform/core/MissingContent.hpp"
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
 #include "play/run/RunFixture.hpp"
@@ -112,6 +112,8 @@ TEST_F(Driving, TwoFingersHoldThePedalsWhereverTheySlide) {
     // A pedal that is let go under the pause window does not stick.
     game.event("WND_OPTIONS");
     game.touchUp(brakePedal, 1);
+    game.press("soundBtn");
+    EXPECT_EQ(KelvEngine::getInstance().soundControlState(), 1);
     game.press("close_WND");
     game.untilWindow("");
     game.wait(2);

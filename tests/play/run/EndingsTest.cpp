@@ -179,10 +179,10 @@ TEST_F(Endings, ARunThatEndsBehindItsStartCostsNoExperienceAndLeadsToTheGarage) 
     EXPECT_THAT(windowTexts(), Contains("+0 xp"));
     EXPECT_EQ(driver().xp(), 100);
 
-    Value wanted;
-    run().onGameEvent_Sig.add(this, [&](std::string_view, bool, const Value& params) { wanted = params; });
     game.press("playBtn");
-    EXPECT_EQ(wanted, Value::map({{"screen", "scr_sps"}, {"state", 3}}));
+    game.untilScreen("scr_sps");
+    const ALevel* garage = dynamic_cast<ALevelScreen&>(*game.screen()).currentLevel();
+    EXPECT_TRUE(garage->visible() && KelvEngine::getInstance().playing()) << "not one of the pickers";
 }
 
 TEST_F(Endings, AShorterRunRaisesOnlyItsOwnDriversBest) {
@@ -270,7 +270,7 @@ TEST_F(EndingsWithServices, SharingALevelAndARecordPaysOnceEach) {
     game.untilWindow("GameOverWindow");
     EXPECT_EQ(coins() - before, stats().currencyTotalCollected / 4);
     EXPECT_EQ(game.findButton("sharePhotoEvnt"), nullptr);
-    EXPECT_EQ(Bitmap::decode(readFile(game.dataFolder() + "/demo-posts/post-2.jpg"), "the post").width(), 1280);
+    EXPECT_EQ(Bitmap::decode(readFile(game.dataFolder() + "/demo-posts/post-1.jpg"), "the post").width(), 1280);
 }
 
 TEST_F(EndingsWithServices, AnAdvertFollowsFromTheSixthGameOn) {

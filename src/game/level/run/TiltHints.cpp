@@ -14,7 +14,7 @@ constexpr double halfTurn = 3.14;
 constexpr double harmlessTilt = 0.3;  // radians
 constexpr int patienceFrames = 10;
 /// From the stage's bottom corners: beside the pedals, where no thumb covers them.
-constexpr Point arrowInset{165, 95};
+constexpr Point arrowInset{170, 65};
 
 }  // namespace
 
