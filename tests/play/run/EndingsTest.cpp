@@ -42,7 +42,7 @@ TEST_F(Endings, AnEmptyTankEndsTheRunUnlessFuelComesInTime) {
     EXPECT_EQ(game.windowName(), "GameOverWindow");
 }
 
-TEST_F(Endings, AStalledVehicleRollsToACanThatIsNear) {
+TEST_F(Endings, AStalledVehicleMayRollOnTowardsANearCanAndFuelEndsTheWait) {
     startGame(1);
     const double canX = x() + run().terrain()->getNextGassPositionX(toInt32(x()));
     carryTo(canX - 1000);
