@@ -2,6 +2,7 @@
 
 #include "game/Zumbrel.hpp"
 #include "game/utils/GlobalStage.hpp"
+#include "kelve/utils/Essential.hpp"
 #include "kelve/utils/analytics/Tracker.hpp"
 #include "kelve/utils/analytics/UncaughtExceptionHandler.hpp"
 #include "platform/core/ErrorEdge.hpp"
@@ -41,7 +42,7 @@ DelayForResolution::DelayForResolution() {
     const Ref<Image> title = stage.overlay().addChild(fittedTo(stage.area(), texture));
 
     const auto startApplication = [title] {
-        make<Zumbrel>(title->texture())->start();
+        essential("start", [&] { make<Zumbrel>(title->texture())->start(); });
         title->dispose();
     };
     Timers::getInstance().after(titleMilliseconds, {this, startApplication});

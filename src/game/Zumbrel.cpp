@@ -22,6 +22,8 @@
 #include "kelve/utils/LoadDisplay.hpp"
 #include "kelve/utils/MathUtils.hpp"
 #include "kelve/utils/analytics/Tracker.hpp"
+#include "kelve/utils/analytics/TrackerEvents.hpp"
+#include "kelve/utils/logger/Logger.hpp"
 #include "platform/audio/SoundManager.hpp"
 #include "platform/core/ErrorEdge.hpp"
 #include "platform/core/Numbers.hpp"
@@ -142,8 +144,8 @@ void Zumbrel::initializeGame() {
 
 void Zumbrel::trackStart() const {
     const PixelSize screen = Window::getInstance().fullScreenSize();
-    Tracker::trackEvent("gameInit", platformLabel, GAME_VERSION);
-    Tracker::trackEvent("resolution", platformLabel, fmt::format("{}x{}", screen.width, screen.height));
+    Tracker::trackEvent(TrackerEvents::GAME_INIT, platformLabel, GAME_VERSION);
+    Tracker::trackEvent(TrackerEvents::RESOLUTION, platformLabel, fmt::format("{}x{}", screen.width, screen.height));
 }
 
 void Zumbrel::initializeFonts() const {
@@ -162,9 +164,14 @@ void Zumbrel::playMusic() const {
 bool Zumbrel::uncaughtErrorReport(int errorID, const std::string& message, const std::string& name,
                                   const std::string& stackTrace) {
     const std::string build = fmt::format("{}_{}", platformLabel, GAME_VERSION);
-    Tracker::trackEvent("error", build, fmt::format("EID:{}msg:{}", errorID, message));
-    Tracker::trackEvent("errorStackTrace", build + " " + excerpt(stackTrace, 0, 79), excerpt(stackTrace, 80, 99));
+    Tracker::trackEvent(TrackerEvents::ERROR, build, fmt::format("EID:{}msg:{}", errorID, message));
+    Tracker::trackEvent(TrackerEvents::ERROR_STACK_TRACE, build + " " + excerpt(stackTrace, 0, 79),
+                        excerpt(stackTrace, 80, 99));
     return KelvEngine::uncaughtErrorReport(errorID, message, name, stackTrace);
+}
+
+void Zumbrel::logDebugInfo(const std::string& text) const {
+    Logger::log(text + '\n');
 }
 
 void Zumbrel::handleStageDeactivated() {

@@ -15,6 +15,8 @@ public:
     /// Reports the error to analytics.
     bool uncaughtErrorReport(int errorID, const std::string& message, const std::string& name,
                              const std::string& stackTrace) override;
+    /// Writes a line to the developers' log.
+    void logDebugInfo(const std::string& text) const;
 
 protected:
     void construct() override;

@@ -5,6 +5,7 @@
 #include "kelve/LaunchImage.hpp"
 #include "kelve/assets/AAssets.hpp"
 #include "kelve/screen/ScreenManager.hpp"
+#include "kelve/utils/Essential.hpp"
 #include "kelve/utils/LoadDisplay.hpp"
 #include "kelve/utils/locale/LocaleManagerForMobile.hpp"
 #include "kelve/utils/locale/LocaleUtil.hpp"
@@ -110,7 +111,7 @@ void KelvEngine::onLocalesLoaded() {
     _localeManager->onBundleLoaded_Sig.remove(this);
     if (_loadDisplay) _loadDisplay->text = "Initializing Game";
     showLoadProgress(localesLoaded);
-    initializeGame();
+    essential("start", [this] { initializeGame(); });
     listenToApplication();
     _started = true;
 }

@@ -12,9 +12,10 @@
 #include "kelve/screen/ScreenManager.hpp"
 #include "kelve/screen/ScreenNavID.hpp"
 #include "kelve/window/ExternalWindow.hpp"
+#include "platform/core/Strings.hpp"
+#include "platform/core/TypeName.hpp"
 #include "platform/display/Stage.hpp"
 
-#include <cxxabi.h>
 #include <fmt/core.h>
 
 namespace trx {
@@ -25,10 +26,7 @@ constexpr int buttonPatience = 300;  // frames
 
 /// Without its namespaces.
 std::string classNameOf(const Object& object) {
-    const std::unique_ptr<char, void (*)(void*)> full(
-        abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, nullptr), std::free);
-    const std::string_view name = full ? full.get() : "";
-    return std::string(name.substr(name.rfind(':') + 1));
+    return split(typeName(typeid(object)), ':').back();
 }
 
 /// A stage point at which a touch lands on the object: its centre, unless that is covered or empty.

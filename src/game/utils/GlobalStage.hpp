@@ -38,6 +38,8 @@ public:
     /// Null gives the focus to the stage itself.
     void _setStageFocus(DisplayObject* object);
 
+    void _dispose() { dispose(); }
+
     Signal<> _onEnterFrame;
 
 protected:
@@ -52,7 +54,7 @@ private:
     Weak<Stage> _stage;
     Weak<DisplayObject> _focus;
     Point _mouse;
-    std::array<std::vector<Callback<>>, 8> _callbacks;
+    std::array<std::vector<Callback<>>, static_cast<std::size_t>(EventType::Deactivate) + 1> _callbacks;
 };
 
 /// Holds the one GlobalStage of the run.

@@ -7,6 +7,7 @@
 #include "kelve/physics/FRIMPhysics.hpp"
 #include "kelve/screen/ALevelScreen.hpp"
 #include "kelve/screen/ScreenNavID.hpp"
+#include "kelve/utils/Essential.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/display/RenderTexture.hpp"
 #include "platform/runtime/Clock.hpp"
@@ -44,9 +45,12 @@ void ALevel::initialize() {
     add(_physics);
     setCatchingGameEvents(true);
 
-    initializeLevel();
-    initialized = true;
-    onStateInitialized_Sig.dispatch();
+    // The change of screen waits for the signal.
+    essential("build a scene", [this] {
+        initializeLevel();
+        initialized = true;
+        onStateInitialized_Sig.dispatch();
+    });
 }
 
 Ref<SceneView> ALevel::createView() {

@@ -12,7 +12,7 @@ class Bitmap;
 class FRIMPhysics;
 class SoundSpaceFixed;
 
-/// Base of the game's scenes: a physics world and a sound space, updated in that scene before all else, and a link in
+/// Base of the game's scenes: a sound space and a physics world, updated in that order before all else, and a link in
 /// the game-event chain below the hosting screen.
 class ALevel : public Scene, public GameEventOwner {
 public:

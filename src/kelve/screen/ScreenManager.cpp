@@ -4,6 +4,7 @@
 #include "kelve/screen/ScreenNavID.hpp"
 #include "kelve/screen/WindowHolder.hpp"
 #include "kelve/screen/transitions/TransitionManager.hpp"
+#include "kelve/utils/Essential.hpp"
 #include "kelve/utils/datastructure/DataStorage.hpp"
 
 namespace trx {
@@ -100,11 +101,13 @@ void ScreenManager::putAwayActiveScreen() {
 void ScreenManager::onEnterFrameUpdate() {
     _updateCallEnabled = false;
     if (!changing()) return;
-    if (Signal<>* ready = _entering.screen->activateScreen(Value(_changeParams))) {
-        ready->addOnce(this, &ScreenManager::screenReadyToActivate);
-    } else {
-        screenReadyToActivate();
-    }
+    essential("enter a screen", [this] {
+        if (Signal<>* ready = _entering.screen->activateScreen(Value(_changeParams))) {
+            ready->addOnce(this, &ScreenManager::screenReadyToActivate);
+        } else {
+            screenReadyToActivate();
+        }
+    });
 }
 
 void ScreenManager::screenReadyToActivate() {

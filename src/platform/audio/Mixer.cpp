@@ -3,6 +3,7 @@
 #include "platform/audio/SoundClip.hpp"
 #include "platform/core/ErrorEdge.hpp"
 #include "platform/core/Singleton.hpp"
+#include "platform/runtime/QuietStderr.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -91,6 +92,7 @@ Mixer::~Mixer() = default;
 
 bool Mixer::open() {
     if (_device) return true;
+    const QuietStderr quiet;  // without a sound card, ALSA lists every device that it tried
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     // No change of format is allowed: the clips have this rate, so nothing is resampled while they load.
     if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 2, bufferSamples, nullptr, 0) != 0) {

@@ -3,6 +3,7 @@
 #include "platform/core/Errors.hpp"
 #include "platform/core/Singleton.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace trx {
@@ -41,7 +42,11 @@ void ErrorEdge::report(const UncaughtError& error) noexcept {
 }
 
 void printProblem(std::string_view message) {
-    std::fprintf(stderr, "trundlax: %.*s\n", static_cast<int>(message.size()), message.data());
+    // Messages quote damaged files, whose control characters would break the line or work the terminal.
+    std::string line(message);
+    std::ranges::replace_if(
+        line, [](unsigned char byte) { return byte < ' '; }, ' ');
+    std::fprintf(stderr, "trundlax: %s\n", line.c_str());
 }
 
 }  // namespace trx

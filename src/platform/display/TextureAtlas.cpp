@@ -19,7 +19,8 @@ void TextureAtlas::addRegions(std::string_view description, std::string_view fil
         const auto document = nlohmann::json::parse(description);
         for (const auto& [name, frame] : document.at("frames").items()) {
             const Rectangle pixels{frame.at("x"), frame.at("y"), frame.at("w"), frame.at("h")};
-            if (pixels.empty() || whole.united(pixels) != whole) throw fail(name + " lies outside the picture");
+            if (pixels.width < 1 || pixels.height < 1) throw fail(name + " is less than a pixel in size");
+            if (whole.united(pixels) != whole) throw fail(name + " lies outside the picture");
             const Rectangle points = toPoints.boundsOf(pixels);
             addRegion(name, {points.x, points.y, tidy(points.width), tidy(points.height)});
         }

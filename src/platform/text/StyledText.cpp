@@ -55,14 +55,6 @@ std::optional<char32_t> entityNamed(std::string_view name) {
     return *code;
 }
 
-std::string lowered(std::string_view text) {
-    std::string result(text);
-    for (char& letter : result) {
-        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
-    }
-    return result;
-}
-
 /// Takes everything up to the first of `stops` off a text.
 std::string_view takeUntil(std::string_view& text, std::string_view stops) {
     const std::string_view taken = text.substr(0, text.find_first_of(stops));

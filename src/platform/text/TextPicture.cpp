@@ -10,6 +10,10 @@
 namespace trx {
 namespace {
 
+/// Glyphs farther from the corner than this, in pixels, are left out: no screen shows them, and a runaway text would
+/// take any amount of memory.
+constexpr double farthestGlyph = 4096;
+
 /// A glyph's mask at its place, in whole pixels.
 struct Stamp {
     const AlphaMask* mask = nullptr;
@@ -63,6 +67,7 @@ std::vector<Stamp> stampsOf(const TextLayout& layout, double scale, Point offset
         const double size = glyph.size * scale;
         const double phases = size < 24 ? 4 : 2;
         const Point origin = (glyph.origin + offset) * scale;
+        if (std::abs(origin.x) > farthestGlyph || std::abs(origin.y) > farthestGlyph) continue;
         const double x = std::round(origin.x * phases) / phases;
         const AlphaMask& mask =
             FontLibrary::getInstance().glyph(*glyph.face, glyph.id, size, x - std::floor(x), outline);

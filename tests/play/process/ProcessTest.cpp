@@ -76,6 +76,15 @@ TEST_F(ProcessTest, TheGameStartsOnADamagedSaveAndEndsNormallyOnSigterm) {
     EXPECT_THAT(outcome.errors, IsOneLineAbout("progress.db.damaged"));
 }
 
+TEST_F(ProcessTest, WithoutASoundCardOrPicturesTheGameSpeaksOnlyOfThePictures) {
+    const Outcome outcome = shell(R"sh(game=$(command -v trundlax) && cp "$game" moved &&
+        cp -rs "${game%/*}/assets" assets && rm assets/textureAtlas/*/menu.* &&
+        SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa AUDIODEV=absent timeout 300 ./moved --window 320x200)sh");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.errors, testing::StartsWith("trundlax: cannot start: the assets lack "));
+    EXPECT_THAT(outcome.errors, testing::Not(HasSubstr("ALSA")));
+}
+
 TEST_F(ProcessTest, PilotPlaysAScriptAndSavesAPicture) {
     folder.write("script", "store notes list [1, \"a  b\"]\nwait 2\ntap 5 5\ndrag 1 1 9 9\nkey D down\nshot a.png\n");
     const Outcome outcome = shell("pilot run --seed 4 script --data-dir data");

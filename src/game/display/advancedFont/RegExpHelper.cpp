@@ -2,6 +2,7 @@
 
 #include "game/display/advancedFont/GFont.hpp"
 #include "platform/core/Numbers.hpp"
+#include "platform/core/Strings.hpp"
 
 #include <algorithm>
 
@@ -27,10 +28,7 @@ std::string_view lastSizeIn(std::string_view tag) {
 
 std::string RegExpHelper::_resizeFontSizeInHtml(std::string_view text) {
     if (text.find('<') == none) return std::string(text);
-    std::string lowerCase(text);
-    for (char& letter : lowerCase) {
-        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
-    }
+    const std::string lowerCase = lowered(text);
 
     const std::string_view searched = lowerCase;
     std::string result;

@@ -95,11 +95,7 @@ LocaleId LocaleId::fromString(std::string_view str) {
 }
 
 std::string LocaleId::normalized(std::string_view tag) {
-    std::string text = replaceAll(tag, "-", "_");
-    for (char& letter : text) {
-        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-    }
-    return text;
+    return lowered(replaceAll(tag, "-", "_"));
 }
 
 void LocaleId::canonicalize() {
