@@ -26,8 +26,8 @@ Currency& Currency::getInstance() {
 }
 
 Currency::Currency(std::string saveName) : _store(std::move(saveName)) {
-    addWholeNumber(_store, COINS, startingCoins);
-    addWholeNumber(_store, DIAMONDS, startingGems);
+    addWholeNumber(_store, COINS, startingCoins, {.least = 0});
+    addWholeNumber(_store, DIAMONDS, startingGems, {.least = 0});
     singleton<NewestCurrency>().instance = this;
 }
 

@@ -4,6 +4,8 @@
 #include "platform/core/Object.hpp"
 #include "platform/core/Singleton.hpp"
 
+#include <utility>
+
 namespace trx {
 
 FrameLoop& FrameLoop::getInstance() {
@@ -13,13 +15,16 @@ FrameLoop& FrameLoop::getInstance() {
 void FrameLoop::runFrame(double seconds, bool shown) {
     ++_frameCount;
     _shown = shown;
-    for (std::size_t index = 0; index < _phases.size(); ++index) runPhase(static_cast<Phase>(index), seconds);
+    for (auto& phase : _phases) guarded([&] { phase.dispatch(seconds); });
     _shown = true;
     freeUnreferencedObjects();
 }
 
 void FrameLoop::runPhase(Phase phase, double seconds) {
+    // A picture may be asked for in the middle of a frame that is itself not shown.
+    const bool frameShown = std::exchange(_shown, true);
     guarded([&] { on(phase).dispatch(seconds); });
+    _shown = frameShown;
 }
 
 }  // namespace trx
