@@ -6,9 +6,12 @@
 #include "game/display/advancedFont/GFont.hpp"
 #include "game/display/fx/ParticleController.hpp"
 #include "game/display/ui/theme/CustomizedMetalTheme.hpp"
+#include "game/display/ui/upgrade/CustomUpgradeRollOver.hpp"
 #include "game/gameData/Currency.hpp"
 #include "game/gameData/GameStats.hpp"
 #include "game/gameData/PlayerProgress.hpp"
+#include "game/gameSetup/DemoAchievements.hpp"
+#include "game/gameSetup/DemoUpgrades.hpp"
 #include "game/mobile/Rating.hpp"
 #include "game/screen/ScreenCatalogue.hpp"
 #include "kelve/Game.hpp"
@@ -19,6 +22,9 @@
 #include "kelve/screen/Screen.hpp"
 #include "kelve/screen/ScreenManager.hpp"
 #include "kelve/screen/ScreenNavID.hpp"
+#include "kelve/unlockables/achievement/AchievementManager.hpp"
+#include "kelve/upgrades/UpgradeManager.hpp"
+#include "kelve/upgrades/display/DefaultLvlUpgradeDisplay.hpp"
 #include "kelve/utils/LoadDisplay.hpp"
 #include "kelve/utils/MathUtils.hpp"
 #include "kelve/utils/analytics/Tracker.hpp"
@@ -119,11 +125,16 @@ void Zumbrel::initializeGame() {
 
     startPlayerProgress();
     Game::setStats(make<GameStats>());
+    Game::setUpgradesManager(make<UpgradeManager>());
+    DemoUpgrades::initUpgrades();
     loadDisplayUpdateOnInit(0.2);
 
+    Game::setAchievementsManager(make<AchievementManager>());
+    DemoAchievements::initAchievements();
     ParticleController::applyQualitySetting();
     loadDisplayUpdateOnInit(0.3);
 
+    DefaultLvlUpgradeDisplay::setRollOverInstance(make<CustomUpgradeRollOver>());
     MobileGame::initializeInternetConnectionMonitor();
     startAdvertNetworks();
     setUpRatingPrompt();

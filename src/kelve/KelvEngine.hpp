@@ -6,10 +6,12 @@
 namespace trx {
 
 class AAssets;
+class Achievement;
 class Image;
 class LoadDisplay;
 class LocaleManager;
 class ScreenManager;
+class Texture;
 struct KeyEvent;
 
 /// Base of the application class. It keeps the engine's settings, runs the start-up chain (assets, languages, then
@@ -114,6 +116,9 @@ protected:
     /// Fills the load bar's last quarter, which is initializeGame()'s, to that ratio.
     void loadDisplayUpdateOnInit(double ratio);
     void loadDisplayDispose();
+
+    /// Slides a pop-up in from the left edge. Every unlock that Game's achievement manager announces comes here.
+    virtual void showAchievement(const Achievement& achievement, Texture* iconTexture = nullptr);
 
     Ref<AAssets> _assets;
 

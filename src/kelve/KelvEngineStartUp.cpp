@@ -5,6 +5,9 @@
 #include "kelve/LaunchImage.hpp"
 #include "kelve/assets/AAssets.hpp"
 #include "kelve/screen/ScreenManager.hpp"
+#include "kelve/unlockables/achievement/Achievement.hpp"
+#include "kelve/unlockables/achievement/AchievementManager.hpp"
+#include "kelve/unlockables/achievement/display/DefaultAchmntPopUp.hpp"
 #include "kelve/utils/Essential.hpp"
 #include "kelve/utils/LoadDisplay.hpp"
 #include "kelve/utils/locale/LocaleManagerForMobile.hpp"
@@ -112,6 +115,9 @@ void KelvEngine::onLocalesLoaded() {
     if (_loadDisplay) _loadDisplay->text = "Initializing Game";
     showLoadProgress(localesLoaded);
     essential("start", [this] { initializeGame(); });
+    if (AchievementManager* achievements = Game::achievementsManager()) {
+        achievements->onAchievementUnlocked_Sig.add(this, [this](Achievement& unlocked) { showAchievement(unlocked); });
+    }
     listenToApplication();
     _started = true;
 }
@@ -129,6 +135,11 @@ void KelvEngine::listenToApplication() {
     Input::getInstance().key.add(this, [this](const KeyEvent& event) {
         if (event.down) onMobileKeyPropagate(event);
     });
+}
+
+void KelvEngine::showAchievement(const Achievement& achievement, Texture* iconTexture) {
+    const auto popUp = stage().addChild(make<DefaultAchmntPopUp>(achievement.title, iconTexture));
+    popUp->setPosition(-popUp->width(), 32);
 }
 
 void KelvEngine::registerSounds() {

@@ -36,8 +36,10 @@ void DemoUpgrades::initUpgrades() {
         engine.addUpgrade(step);
     }
 
-    addCarUpgrade("Car2", "Wrecking Ball", initialStep()).addUpgrade(carStep("TEST 2 UPGRADE 1", "Currently does nothing.", 0));
-    addCarUpgrade("Car3", "Wrecking Ball", initialStep()).addUpgrade(carStep("TEST 3 UPGRADE 1", "Currently does nothing.", 1));
+    addCarUpgrade("Car2", "Wrecking Ball", initialStep())
+        .addUpgrade(carStep("TEST 2 UPGRADE 1", "Currently does nothing.", 0));
+    addCarUpgrade("Car3", "Wrecking Ball", initialStep())
+        .addUpgrade(carStep("TEST 3 UPGRADE 1", "Currently does nothing.", 1));
 }
 
 }  // namespace trx

@@ -1,5 +1,6 @@
 #include "kelve/levels/ALevel.hpp"
 
+#include "kelve/Game.hpp"
 #include "kelve/KelvEngine.hpp"
 #include "kelve/display/LevelView.hpp"
 #include "kelve/display/filters/GrayscaleFilter.hpp"
@@ -7,6 +8,8 @@
 #include "kelve/physics/FRIMPhysics.hpp"
 #include "kelve/screen/ALevelScreen.hpp"
 #include "kelve/screen/ScreenNavID.hpp"
+#include "kelve/unlockables/achievement/AchievementManager.hpp"
+#include "kelve/unlockables/objectives/ObjectiveManager.hpp"
 #include "kelve/utils/Essential.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/display/RenderTexture.hpp"
@@ -68,6 +71,8 @@ void ALevel::startLevel() {
 void ALevel::update(double timeDelta) {
     Scene::update(timeDelta);
     _simulationTime += _simTimeScale;
+    if (AchievementManager* achievements = Game::achievementsManager()) achievements->doEnterFrameCheck();
+    if (ObjectiveManager* objectives = Game::objectivesManager()) objectives->doEnterFrameCheck();
 }
 
 bool ALevel::doGameAction(std::string_view gameEvent, const Value& params) {

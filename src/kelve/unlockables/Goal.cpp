@@ -5,8 +5,11 @@
 namespace trx {
 
 Goal::Goal(std::string title, std::string description, int rewardDollars, int rewardStars, Ref<DisplayObject> graphic)
-    : title(std::move(title)), description(std::move(description)), rewardDollars(rewardDollars),
-      rewardStars(rewardStars), graphic(std::move(graphic)) {}
+    : title(std::move(title)),
+      description(std::move(description)),
+      rewardDollars(rewardDollars),
+      rewardStars(rewardStars),
+      graphic(std::move(graphic)) {}
 
 double Goal::getUnlockedRatio() const {
     if (_reqs.empty()) return _unlocked ? 1 : 0;

@@ -29,19 +29,25 @@ void SingleUpgrade::addIntPU(std::string propertyName, int type, int value, Prop
 }
 
 void SingleUpgrade::addNumberPU(std::string propertyName, int type, double value, PropertyPath subPropertyNames) {
-    addPropUpgrade(std::make_unique<PropUpgradeNumber>(std::move(propertyName), type, value, std::move(subPropertyNames)));
+    addPropUpgrade(
+        std::make_unique<PropUpgradeNumber>(std::move(propertyName), type, value, std::move(subPropertyNames)));
 }
 
 void SingleUpgrade::addStringPU(std::string propertyName, int type, std::string value, PropertyPath subPropertyNames) {
-    addPropUpgrade(std::make_unique<PropUpgradeString>(std::move(propertyName), type, std::move(value), std::move(subPropertyNames)));
+    addPropUpgrade(std::make_unique<PropUpgradeString>(std::move(propertyName), type, std::move(value),
+                                                       std::move(subPropertyNames)));
 }
 
-void SingleUpgrade::addFunctionCallPU(std::string functionName, std::optional<CallArguments> arguments, PropertyPath subPropertyNames) {
-    addPropUpgrade(std::make_unique<PropUpgradeFunctionCall>(std::move(functionName), std::move(arguments), std::move(subPropertyNames)));
+void SingleUpgrade::addFunctionCallPU(std::string functionName, std::optional<CallArguments> arguments,
+                                      PropertyPath subPropertyNames) {
+    addPropUpgrade(std::make_unique<PropUpgradeFunctionCall>(std::move(functionName), std::move(arguments),
+                                                             std::move(subPropertyNames)));
 }
 
-void SingleUpgrade::addImagePU(std::string propertyName, std::string atlasName, std::string textureName, PropertyPath subPropertyNames) {
-    addPropUpgrade(std::make_unique<PropUpgradeImage>(std::move(propertyName), std::move(atlasName), std::move(textureName), std::move(subPropertyNames)));
+void SingleUpgrade::addImagePU(std::string propertyName, std::string atlasName, std::string textureName,
+                               PropertyPath subPropertyNames) {
+    addPropUpgrade(std::make_unique<PropUpgradeImage>(std::move(propertyName), std::move(atlasName),
+                                                      std::move(textureName), std::move(subPropertyNames)));
 }
 
 void SingleUpgrade::addEffectPU(std::string propertyName, const Effect& effect, PropertyPath subPropertyNames) {

@@ -11,7 +11,8 @@ namespace trx {
 /// One step that can be bought: a cost and the changes that it makes.
 class SingleUpgrade : public AUpgrade {
 public:
-    SingleUpgrade(UpgradeClass upgradeClass, std::string title, std::string description, Ref<DisplayObject> icon, int cost);
+    SingleUpgrade(UpgradeClass upgradeClass, std::string title, std::string description, Ref<DisplayObject> icon,
+                  int cost);
 
     /// Applies the step to its objects, again at every call. Nothing locks it again.
     void unlock();

@@ -54,7 +54,8 @@ Point GridWindow::layOutGrid() {
     const Point grid = GridAlign::left2Right(_displayObjects, gridWidth, offsetX, offsetY, spacingX, spacingY);
     const Point area{std::max<double>(grid.x, minWidth), std::max<double>(grid.y, minHeight)};
     if (alignToCenter) {
-        GridAlign::left2Right(_displayObjects, gridWidth, offsetX + half(area.x - grid.x), offsetY + half(area.y - grid.y), spacingX, spacingY);
+        GridAlign::left2Right(_displayObjects, gridWidth, offsetX + half(area.x - grid.x),
+                              offsetY + half(area.y - grid.y), spacingX, spacingY);
     }
     return area;
 }

@@ -66,7 +66,8 @@ void RollOverPanel::layOut() {
         field->setY(rowY);
         field->setVisible(_showAmount);
     }
-    if (_background) _background->setSize(maxWidth, (_showAmount ? _amountLabel : _description)->bounds().bottom() + offsetY);
+    if (_background)
+        _background->setSize(maxWidth, (_showAmount ? _amountLabel : _description)->bounds().bottom() + offsetY);
 }
 
 }  // namespace trx

@@ -22,6 +22,11 @@ void AchievementManager::construct() {
     startTimer();
 }
 
+void AchievementManager::onDispose() {
+    _oneSecondTimer.cancelCallbacks();
+    Object::onDispose();
+}
+
 void AchievementManager::startTimer() {
     Timers::getInstance().every(1000, {&_oneSecondTimer, [this] { checkAchievements(GLOBAL_1S_TIMER_GROUP); }});
 }

@@ -18,7 +18,7 @@ public:
     using Achievements = std::vector<Ref<Achievement>>;
 
     enum Group {
-        ALL,         ///< like ALL_LOCKED, filled and checked only by hand
+        ALL,  ///< like ALL_LOCKED, filled and checked only by hand
         ALL_LOCKED,
         GLOBAL_ON_DEMAND_GROUP_1,
         GLOBAL_ON_DEMAND_GROUP_2,
@@ -75,6 +75,7 @@ public:
 
 protected:
     void construct() override;
+    void onDispose() override;
 
 private:
     Achievement* find(std::string Achievement::*field, std::string_view value) const;

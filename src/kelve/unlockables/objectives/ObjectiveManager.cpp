@@ -79,7 +79,8 @@ int ObjectiveManager::checkObjectives() {
 
 bool ObjectiveManager::allObjectivesCompleted() const {
     // Resting slots count too: one that waits for its animation may have more objectives to come.
-    return _initialized && std::ranges::all_of(_slots, [](const Slot& slot) { return !slot.stack || slot.stack->completed(); });
+    return _initialized &&
+           std::ranges::all_of(_slots, [](const Slot& slot) { return !slot.stack || slot.stack->completed(); });
 }
 
 void ObjectiveManager::onNewDisplayReady(IObjectiveDisplay* newDisplay, int index) {

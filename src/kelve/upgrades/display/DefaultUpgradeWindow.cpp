@@ -7,7 +7,8 @@ namespace trx {
 
 namespace {
 struct UpgradeDisplayClass {
-    DefaultUpgradeWindow::DisplayClass factory = make<DefaultLvlUpgradeDisplay, const Ref<LeveledUpgrade>&, const UpgradeCurrency&>;
+    DefaultUpgradeWindow::DisplayClass factory =
+        make<DefaultLvlUpgradeDisplay, const Ref<LeveledUpgrade>&, const UpgradeCurrency&>;
 };
 }  // namespace
 

@@ -16,9 +16,11 @@ public:
     static const DisplayClass& getUpgradeDisplayClass() { return displayClass(); }
     template <class Display>
     static void setUpgradeDisplayClass() {
-        static_assert(std::derived_from<Display, ILeveledUpgradeDisplay>,
-                      "Error: displayUpgrades() _upgrDisplayClass does not implement ILeveledUpgradeDisplay interface!");
-        static_assert(std::derived_from<Display, DisplayObject>, "Error: displayUpgrades() _upgrDisplayClass is not a DisplayObject");
+        static_assert(
+            std::derived_from<Display, ILeveledUpgradeDisplay>,
+            "Error: displayUpgrades() _upgrDisplayClass does not implement ILeveledUpgradeDisplay interface!");
+        static_assert(std::derived_from<Display, DisplayObject>,
+                      "Error: displayUpgrades() _upgrDisplayClass is not a DisplayObject");
         displayClass() = make<Display, const Ref<LeveledUpgrade>&, const UpgradeCurrency&>;
     }
 

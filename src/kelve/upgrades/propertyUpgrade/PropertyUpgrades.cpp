@@ -19,7 +19,8 @@ std::string textOf(const CallArgument& argument) {
 
 std::string textOf(const CallArguments& arguments) {
     std::string text;
-    for (const CallArgument& argument : arguments) text += (&argument == arguments.data() ? "" : ",") + textOf(argument);
+    for (const CallArgument& argument : arguments)
+        text += (&argument == arguments.data() ? "" : ",") + textOf(argument);
     return text;
 }
 

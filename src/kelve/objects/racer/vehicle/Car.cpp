@@ -53,7 +53,8 @@ NamedMembers::Member Car::member(std::string_view name) {
         if (name == fieldName) return field(this->*number);
     }
     if (name == "raceDamper") return Number{[this] { return _raceDamper; }, std::bind_front(&Car::setRaceDamper, this)};
-    if (name == "heightDamper") return Number{[this] { return _heightDamper; }, std::bind_front(&Car::setHeightDamper, this)};
+    if (name == "heightDamper")
+        return Number{[this] { return _heightDamper; }, std::bind_front(&Car::setHeightDamper, this)};
     if (name == "damper") return Number{[this] { return _damper; }, std::bind_front(&Car::setDamper, this)};
     return {};
 }
@@ -87,7 +88,9 @@ void Car::addPhysics() {
 Car::Axle Car::makeAxle(std::string wheelName, Ref<DisplayObject> wheelArt, double offsetX, double lean) {
     const Point anchor{offsetX, distanceChassisPivot};
     const Point hub = position() + anchor;
-    const auto wheel = make<Wheel>(std::move(wheelName), PhysicsObjectParams{.view = wheelArt, .x = hub.x, .y = hub.y, .radius = wheelsRadius, .group = wheelsGroup});
+    const auto wheel = make<Wheel>(
+        std::move(wheelName),
+        PhysicsObjectParams{.view = wheelArt, .x = hub.x, .y = hub.y, .radius = wheelsRadius, .group = wheelsGroup});
     wheel->material = wheelsMaterial;
     physics::Body& wheelBody = *scene()->add(wheel)->body();
 
@@ -181,7 +184,8 @@ void Car::tilt() {
 
 void Car::aimCamera() {
     const double speed = body() ? body()->velocity().x : 0;
-    const double lookAhead = limited(speed, offsetXLimitVelocity) * (offsetXLimit / offsetXLimitVelocity) * _screenWidth;
+    const double lookAhead =
+        limited(speed, offsetXLimitVelocity) * (offsetXLimit / offsetXLimitVelocity) * _screenWidth;
     _camera->setZoom(1 + std::min(std::abs(speed), zoomLimitVelocity) * (1 - zoomLimit) / zoomLimitVelocity);
     _cameraTarget = {x() + lookAhead, y()};
 }

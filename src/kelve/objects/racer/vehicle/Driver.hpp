@@ -14,7 +14,8 @@ protected:
 /// The body that rides in the sample car.
 class Driver : public PhysicsObject {
 public:
-    explicit Driver(std::string name = {}, PhysicsObjectParams params = {}) : PhysicsObject(std::move(name), std::move(params)) {
+    explicit Driver(std::string name = {}, PhysicsObjectParams params = {})
+        : PhysicsObject(std::move(name), std::move(params)) {
         beginContactCallEnabled = true;
     }
 

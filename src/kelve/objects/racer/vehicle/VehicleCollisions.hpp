@@ -13,7 +13,8 @@ struct VehicleCollisions {
     static VehicleCollisions& getInstance() { return singleton<VehicleCollisions>(); }
 
     /// The masks stay as they are.
-    void setup(std::uint32_t terrainGroups, std::uint32_t wheelsGroup, std::uint32_t chassisGroup, std::uint32_t driverGroup) {
+    void setup(std::uint32_t terrainGroups, std::uint32_t wheelsGroup, std::uint32_t chassisGroup,
+               std::uint32_t driverGroup) {
         TERRAIN_GROUPS = terrainGroups;
         WHEELS_GROUP = wheelsGroup;
         CHASSIS_GROUP = chassisGroup;

@@ -45,7 +45,8 @@ void DefaultAchmntDisplay::setAchievement(Ref<Achievement> achievement) {
 
 void DefaultAchmntDisplay::setPopUp(Object* popUp) {
     if (!dynamic_cast<IAchievementDisplay*>(popUp)) {
-        throw ArgumentError("Error:(DefaultAchmntDisplay.popUp setter) value does not implement IAchievementDisplay interface!");
+        throw ArgumentError(
+            "Error:(DefaultAchmntDisplay.popUp setter) value does not implement IAchievementDisplay interface!");
     }
     auto* panel = dynamic_cast<DisplayObject*>(popUp);
     if (!panel) throw ArgumentError("Error:(DefaultAchmntDisplay.popUp setter) value is not a DisplayObject");

@@ -39,7 +39,10 @@ void DefaultAchmntPopUp::layOut() {
 
 void DefaultAchmntPopUp::onAddedToStage() {
     layOut();
-    tween(_holder, slideSeconds).ease(easeInOut).to(Prop::X, width()).onComplete({this, &DefaultAchmntPopUp::slideBack});
+    tween(_holder, slideSeconds)
+        .ease(easeInOut)
+        .to(Prop::X, width())
+        .onComplete({this, &DefaultAchmntPopUp::slideBack});
 }
 
 void DefaultAchmntPopUp::slideBack() {

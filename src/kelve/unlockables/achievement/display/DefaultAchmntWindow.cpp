@@ -27,7 +27,8 @@ void DefaultAchmntWindow::displayAchievements(const std::vector<Ref<Achievement>
         const Ref<Object> made = displayClass();
         auto* display = dynamic_cast<IAchievementDisplay*>(made.get());
         if (!display) {
-            throw ArgumentError("Error: displayAchievements() displayClass does not implement IAchievementDisplay interface!");
+            throw ArgumentError(
+                "Error: displayAchievements() displayClass does not implement IAchievementDisplay interface!");
         }
         auto* object = dynamic_cast<DisplayObject*>(made.get());
         if (!object) throw ArgumentError("Error: displayAchievements() displayClass is not a DisplayObject");
