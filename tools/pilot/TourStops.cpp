@@ -14,6 +14,9 @@
 #include "harness/Harness.hpp"
 #include "kelve/Game.hpp"
 #include "kelve/screen/ALevelScreen.hpp"
+#include "kelve/unlockables/achievement/Achievement.hpp"
+#include "kelve/unlockables/achievement/AchievementManager.hpp"
+#include "kelve/window/GridWindow.hpp"
 
 namespace trx {
 
@@ -101,6 +104,29 @@ std::vector<TourStop> purchases() {
     // clang-format on
 }
 
+
+/// The game has none of its own.
+void withAchievements() {
+    for (const char* title :
+         {"First Flip", "Long Haul", "Full Tank", "Moonwalker", "Collector", "Night Owl", "Stuntman"}) {
+        Game::achievementsManager()->addAchievement(
+            make<Achievement>(title, title, "A sample, made up for this picture."));
+    }
+    for (const char* id : {"First Flip", "Full Tank"}) Game::achievementsManager()->unlockAchievement(id);
+}
+
+void unlockAnAchievement(Harness&) {
+    Game::achievementsManager()->unlockAchievement("Long Haul", true);
+}
+
+auto hoveringIn(const char* event, const char* windowName) {
+    return [=](Harness& game) {
+        game.event(event);
+        game.untilWindow(windowName);
+        game.hover(dynamic_cast<GridWindow&>(*game.window()).displayObjects().front()->localToGlobal({10, 10}));
+    };
+}
+
 std::vector<TourStop> screensAndWindows() {
     // clang-format off
     return {
@@ -140,10 +166,15 @@ std::vector<TourStop> screensAndWindows() {
         {"editor-joint",       Run,      "", {}, {}, editing({"BUGGY", "[LineJoint] WHEEL_1_BODY_LJ"})},
         {"editor-motor",       Run,      "", {}, {}, editing({"MOTORBIKE", "+Motor J."})},
         {"editor-exhaust",     Garage,   "", {}, {}, editing({"ATV", "[Exhaust]"})},
+
+        {"achievements",       Title,    "event WND_ACHVMNTS; until window AchWindow"},
+        {"achievements-hover", Garage,   "wait 1", {}, withAchievements, hoveringIn("WND_ACHVMNTS", "AchWindow")},
+        {"achievement-pop-up", Run,      "wait 90", {}, withAchievements, unlockAnAchievement},
+        {"demo-upgrades",      Garage,   "event WND_UPGRADES; until window UpgrWindow"},
+        {"demo-upgrades-hover", Run,     "wait 1", {}, {}, hoveringIn("WND_UPGRADES", "UpgrWindow")},
     };
     // clang-format on
 }
-
 }  // namespace
 
 std::vector<TourStop> tourStops() {

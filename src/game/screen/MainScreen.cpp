@@ -7,6 +7,7 @@
 #include "game/mobile/facebook/social/SocialFacebookLoginWindow.hpp"
 #include "game/screen/SinglePlayerSetupScreen.hpp"
 #include "game/window/CreditsWindow.hpp"
+#include "game/window/FrameworkWindows.hpp"
 #include "game/window/settings/GraphicSettingsWindow.hpp"
 #include "kelve/screen/ACreditsScreen.hpp"
 #include "kelve/screen/ScreenNavID.hpp"
@@ -97,6 +98,8 @@ bool MainScreen::doGameAction(std::string_view gameEvent, const Value& params) {
     } else if (gameEvent == GraphicSettingsWindow::GRAPHIC_SETTINGS_WND) {
         closeExternalWindow();
         openExternalWindow(make<GraphicSettingsWindow>());
+    } else if (gameEvent == GameEvent::SHOW_ACHIEVEMENTS_WINDOW) {
+        openExternalWindow(AchWindow::forGame());
     } else if (gameEvent == ACreditsScreen::KELV_FACEBOOK) {
         openExternalWindow(make<SocialFacebookLoginWindow>(false));
     } else if (gameEvent == ACreditsScreen::KELV_TWITTER) {

@@ -1,11 +1,11 @@
 #include "game/window/FrameworkWindows.hpp"
 
 #include "game/assets/SoundAssets.hpp"
+#include "game/display/ui/upgrade/CustomUpgradeRollOver.hpp"
 #include "game/gameData/GameStats.hpp"
 #include "kelve/Game.hpp"
 #include "kelve/assets/AAssets.hpp"
 #include "kelve/display/button/Button.hpp"
-#include "kelve/display/rollOver/RollOverPanel.hpp"
 #include "kelve/unlockables/achievement/AchievementManager.hpp"
 #include "kelve/unlockables/achievement/display/DefaultAchmntDisplay.hpp"
 #include "kelve/upgrades/UpgradeManager.hpp"
@@ -35,7 +35,7 @@ void AchWindow::initialize() {
 
     // Its black text would be lost wherever it reaches beyond the window.
     if (auto* rollOver = dynamic_cast<RollOverPanel*>(DefaultAchmntDisplay::rollOverSharedInstance())) {
-        rollOver->setBackground(AAssets::getScale9Image(skin));
+        rollOver->setBackground(CustomUpgradeRollOver::makeBackground());
     }
 }
 

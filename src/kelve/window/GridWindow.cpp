@@ -12,13 +12,16 @@ namespace trx {
 
 namespace {
 constexpr int buttonSize = 25;
+constexpr double buttonPadding = 2;
 constexpr Color buttonColor = 0xFFFF00;
 constexpr double loneTitleHeight = 30;
 }  // namespace
 
 Ref<Button> GridWindow::plainButton(std::string text, std::string id) {
-    return make<Button>(RenderUtils::getTexture(buttonSize, buttonSize, buttonColor), nullptr, nullptr, nullptr,
-                        std::move(text), std::move(id));
+    const auto button = make<Button>(RenderUtils::getTexture(buttonSize, buttonSize, buttonColor), nullptr, nullptr,
+                                     nullptr, std::move(text), std::move(id));
+    button->setTextBounds(Rectangle{0, 0, buttonSize, buttonSize}.inflated(-buttonPadding, -buttonPadding));
+    return button;
 }
 
 Ref<Button> GridWindow::createButton() {
