@@ -104,7 +104,6 @@ std::vector<TourStop> purchases() {
     // clang-format on
 }
 
-
 /// The game has none of its own.
 void withAchievements() {
     for (const char* title :

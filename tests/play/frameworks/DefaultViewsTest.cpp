@@ -52,7 +52,8 @@ TEST_F(DefaultViews, TheUpgradeWindowSellsWhatTheStarsPayFor) {
     EXPECT_EQ(panel.titleTF().text(), "Fully Upgraded");
     EXPECT_FALSE(panel.priceTF().visible());
 
-    game.window()->dispose();
+    game.event("close_WND");  // with the roll-over still showing
+    game.untilWindow("");
     EXPECT_FALSE(panel.disposed()) << "the next window needs it";
 }
 
