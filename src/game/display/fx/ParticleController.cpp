@@ -184,10 +184,15 @@ void ParticleController::_turboActive(bool active) {
     for (const auto& flare : std::exchange(_turboFlares, {})) flare->_fadeOut(active ? 0.25 : 0.02);
     if (!active || !_vehicle) return;
 
-    for (const WheelPart* wheel : {_vehicle->motorWheel1(), _vehicle->motorWheel2()}) {
-        if (!wheel || !HIGH_QUALITY()) continue;
-        _turboFlares.emplace_back(
-            &_generator->_createCustomFlare(_textures.extraFlare, following(wheel->livePosition()), 6, 1.57));
+    // The flares ask the vehicle anew in each frame: a turbo can outlast a respawn, which replaces the wheels.
+    for (const auto motorWheel : {&Vehicle::motorWheel1, &Vehicle::motorWheel2}) {
+        const LinkedPoint hub = [this, motorWheel] {
+            const WheelPart* wheel = _vehicle ? (*_vehicle.*motorWheel)() : nullptr;
+            return wheel ? std::optional(wheel->position()) : std::nullopt;
+        };
+        if (HIGH_QUALITY() && hub()) {
+            _turboFlares.emplace_back(&_generator->_createCustomFlare(_textures.extraFlare, hub, 6, 1.57));
+        }
     }
     const LinkedPoint chassis = [this] { return _vehicle ? std::optional(_vehicle->objectPosition()) : std::nullopt; };
     _turboFlares.emplace_back(&_generator->_createCustomFlare(_textures.bigFlare, chassis, 1.8));

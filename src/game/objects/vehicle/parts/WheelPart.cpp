@@ -5,8 +5,7 @@
 
 namespace trx {
 
-WheelPart::WheelPart(std::shared_ptr<const WheelDef> wheelDef)
-    : VehiclePartWithShapes(std::move(wheelDef)), _livePosition(std::make_shared<Point>(definition().position)) {}
+WheelPart::WheelPart(std::shared_ptr<const WheelDef> wheelDef) : VehiclePartWithShapes(std::move(wheelDef)) {}
 
 const WheelDef& WheelPart::wheelDef() const {
     return static_cast<const WheelDef&>(definition());
@@ -16,11 +15,6 @@ void WheelPart::setOnGroundStatusIndex(int index) {
     _onGroundStatusIndex = index;
     beginContactCallEnabled = endContactCallEnabled = index >= 0;
     if (index < 0) _touched.clear();
-}
-
-void WheelPart::update(double timeDelta) {
-    VehiclePartWithShapes::update(timeDelta);
-    *_livePosition = position();
 }
 
 void WheelPart::createFilter() {

@@ -14,16 +14,12 @@ public:
     explicit WheelPart(std::shared_ptr<const WheelDef> wheelDef);
 
     const WheelDef& wheelDef() const;
-    /// The wheel's centre for effects that follow it; overwritten in place every frame.
-    std::shared_ptr<const Point> livePosition() const { return _livePosition; }
 
     /// Whether it touches anything at all. Always false while it is untracked.
     bool isOnGround() const { return _touched.any(); }
     /// Its place among the rotor's wheels. Contacts are tracked while it has one.
     int onGroundStatusIndex() const { return _onGroundStatusIndex; }
     void setOnGroundStatusIndex(int index);
-
-    void update(double timeDelta) override;
 
     int particleEmitterIndex = -1;
 
@@ -36,7 +32,6 @@ protected:
 private:
     TouchedBodies _touched;
     int _onGroundStatusIndex = untracked;
-    std::shared_ptr<Point> _livePosition;
 };
 
 }  // namespace trx
