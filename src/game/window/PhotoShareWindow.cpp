@@ -1,6 +1,7 @@
 #include "game/window/PhotoShareWindow.hpp"
 
 #include "game/display/ui/button/ButtonFactory.hpp"
+#include "game/display/ui/decor/InstantPrint.hpp"
 #include "kelve/Game.hpp"
 #include "kelve/utils/FrameDelayedTween.hpp"
 #include "platform/core/Errors.hpp"
@@ -14,9 +15,6 @@ constexpr double photoWindowScale = 0.3;
 // The dark edge around the shown photo, in points.
 constexpr double photoBorderSizeInPx = 2;
 constexpr double photoBorderOffsetTopLeft = -0.25;
-// The paper around it, as shares of its size.
-constexpr double photoBkgBorderScale = 0.03;
-constexpr double photoBkgBottomScale = 0.25;
 // The card's rise, as a share of the stage's height.
 constexpr double photoHolderOffsetY = -0.15;
 constexpr double buttonMargin = 30;
@@ -46,10 +44,7 @@ void PhotoShareWindow::buildCard() {
     const Point shown = Point{texture->width(), texture->height()} * photoWindowScale;
     _photoHolder = graphics->addChild(make<Sprite>());
 
-    _paper = _photoHolder->addChild(make<Quad>(toInt32(shown.x * (1 + 2 * photoBkgBorderScale)),
-                                               toInt32(shown.y * (1 + photoBkgBorderScale + photoBkgBottomScale)),
-                                               0xEEEEEE));
-    _paper->setPivot(half(_paper->width()), half(shown.y * (1 + 2 * photoBkgBorderScale)));
+    _paper = _photoHolder->addChild(InstantPrint::paper(shown));
 
     const auto edge =
         _photoHolder->addChild(make<Quad>(shown.x + photoBorderSizeInPx, shown.y + photoBorderSizeInPx, 0x000000));
@@ -88,7 +83,10 @@ void PhotoShareWindow::animateIn() {
 void PhotoShareWindow::develop() {
     _photoHolder->setAlpha(1);
     tween(_flash, 0.6).to(Prop::Alpha, 0).onComplete({this, &PhotoShareWindow::onAnimationInEnded});
-    tween(_photoImage, 0.4).ease(easeIn).to(Prop::Scale, photoWindowScale);
+    const auto smooth = [this] {
+        _photoImage->setTexture(InstantPrint::reduced(_photoImage->texture(), photoWindowScale));
+    };
+    tween(_photoImage, 0.4).ease(easeIn).to(Prop::Scale, photoWindowScale).onComplete({this, smooth});
     tween(_photoHolder, 0.4).to(Prop::Y, photoHolderOffsetY * stage()->stageHeight());
     tween(_paper, 0.4).delay(0.4).ease(easeOutBack).to(Prop::Scale, 1);
     tween(_btnHolder, 0.4).delay(0.4).ease(easeOutBack).to(Prop::Alpha, 1).to(Prop::RotationX, 0);

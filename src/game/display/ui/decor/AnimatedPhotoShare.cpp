@@ -3,25 +3,15 @@
 #include "game/display/advancedFont/GFont.hpp"
 #include "game/display/ui/Fitting.hpp"
 #include "game/display/ui/currency/CurrencyButton.hpp"
+#include "game/display/ui/decor/InstantPrint.hpp"
 #include "platform/core/Numbers.hpp"
-#include "platform/display/RenderTexture.hpp"
+#include "platform/display/Image.hpp"
 #include "platform/display/Tween.hpp"
 
 namespace trx {
 
 namespace {
-/// The print's margins, as fractions of the photo's size: at the sides and the top, and at the bottom.
-constexpr double border = 0.03;
-constexpr double strip = 0.25;
 constexpr double stepSeconds = 0.4;
-/// A copy for showing at that scale. The GPU skips pixels below half size, so it is made in steps.
-Ref<Texture> reduced(Ref<Texture> picture, double scale) {
-    const double step = std::max(scale, 0.5);
-    const auto copy = make<RenderTexture>(picture->width(), picture->height(), picture->scale() * step);
-    copy->draw(*make<Image>(picture));
-    return step > scale ? reduced(copy, scale / step) : Ref<Texture>(copy);
-}
-
 }  // namespace
 
 AnimatedPhotoShare::AnimatedPhotoShare(Ref<Texture> photo, int rewardFromShare)
@@ -37,9 +27,7 @@ void AnimatedPhotoShare::construct() {
     const Point size{_photo->width(), _photo->height()};
     _photo->setPivot(half(size.x), half(size.y));
 
-    _card = make<Quad>(toInt32(size.x * (1 + 2 * border)), toInt32(size.y * (1 + border + strip)), 0xEEEEEE);
-    _card->setPivot(half(_card->width()), half(size.y * (1 + 2 * border)));
-    addChild(_card);
+    _card = addChild(InstantPrint::paper(size));
     addChild(_photo);
 }
 
@@ -85,7 +73,7 @@ void AnimatedPhotoShare::animateIn(Callback<> endCallback, double endScale) {
 }
 
 void AnimatedPhotoShare::popOutPrint(double scale) {
-    _photo->setTexture(reduced(_picture, scale));
+    _photo->setTexture(InstantPrint::reduced(_picture, scale));
 
     _outline->setVisible(true);
     _card->setVisible(true);
