@@ -21,6 +21,7 @@ ChartboostRewardWindow::ChartboostRewardWindow(std::string currency, int reward,
 
 void ChartboostRewardWindow::initialize() {
     engine().setSoundSuspended(true);
+    _muting = true;
     ChartboostUtils& videos = ChartboostUtils::getInstance();
     videos.onRewardedVideoCompleted_Sig.addOnce(this, [this](bool completed, int) { onResult(completed); });
     videos.showVideoAdIfReady();
@@ -33,7 +34,7 @@ void ChartboostRewardWindow::onResult(bool completed) {
 }
 
 void ChartboostRewardWindow::onDispose() {
-    if (KelvEngine* running = KelvEngine::existingInstance(); running && barrierQuad) running->setSoundSuspended(false);
+    if (KelvEngine* running = KelvEngine::existingInstance(); running && _muting) running->setSoundSuspended(false);
     ExternalWindow::onDispose();
 }
 

@@ -30,6 +30,7 @@ private:
     std::string _currency;
     int _reward;
     Handler _callback;
+    bool _muting = false;  // not while it waits in the queue
 };
 
 }  // namespace trx

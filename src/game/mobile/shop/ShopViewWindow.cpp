@@ -19,11 +19,17 @@ void ShopViewWindow::initialize() {
     centerGraphics();
 }
 
-void ShopViewWindow::_addTab(const std::string& tabId, const std::string& textureID, int numOfItemsOnLine) {
+Ref<Button> ShopViewWindow::o_getButton(const std::string& textureID, Button::Handler callback) {
     const std::string baseName = textureID.substr(0, textureID.size() - 1);
-    const auto button = graphics->addChild(ButtonFactory::create(baseName + "2", nullptr));
-    button->setReleaseCallback({this, [this, tabId] { SIGNAL_TAB_CLICK.dispatch(tabId); }});
+    auto button = ButtonFactory::create(baseName + "2", nullptr);
     button->buttonID = baseName;
+    button->setReleaseCallback(std::move(callback));
+    return button;
+}
+
+void ShopViewWindow::_addTab(const std::string& tabId, const std::string& textureID, int numOfItemsOnLine) {
+    const auto button =
+        graphics->addChild(o_getButton(textureID, {this, [this, tabId] { SIGNAL_TAB_CLICK.dispatch(tabId); }}));
     button->setPosition(20 + 80 * _tabView->_totalTabs(), -10);
     _tabButtons[tabId] = button;
     _tabView->_addTab(tabId, numOfItemsOnLine);

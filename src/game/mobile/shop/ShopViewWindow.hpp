@@ -2,6 +2,7 @@
 
 #include "game/mobile/shop/TabView.hpp"
 #include "game/window/ABasicExternalWindow.hpp"
+#include "kelve/display/button/Button.hpp"
 
 namespace trx {
 
@@ -26,6 +27,8 @@ public:
 protected:
     void construct() override;
     void initialize() override;
+    /// A tab's button, not selected. Its id is the texture's name without the last character.
+    static Ref<Button> o_getButton(const std::string& textureID, Button::Handler callback);
 
 private:
     Ref<TabView> _tabView;

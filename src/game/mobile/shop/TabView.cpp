@@ -34,4 +34,9 @@ void TabView::_removeAllButtons(const std::string& tabId) {
     for (const auto& tile : std::exchange(_tabs[tabId].buttons, {})) tile->dispose();
 }
 
+void TabView::onDispose() {
+    for (const auto& [id, tab] : _tabs) _removeAllButtons(id);  // only the shown tab's tiles are children
+    Sprite::onDispose();
+}
+
 }  // namespace trx

@@ -23,6 +23,9 @@ public:
     /// Disposes the tab's tiles.
     void _removeAllButtons(const std::string& tabId);
 
+protected:
+    void onDispose() override;
+
 private:
     std::map<std::string, Tab> _tabs;
     const Tab* _shown = nullptr;

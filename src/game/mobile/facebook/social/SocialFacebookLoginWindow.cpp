@@ -44,7 +44,7 @@ void SocialFacebookLoginWindow::updateGraphics(int state) {
 }
 
 void SocialFacebookLoginWindow::onActionBtnClicked() {
-    if (_session.state() == SocialFacebookUtils::FB_INITIALIZED) _session.loginFacebook();
+    if (_session.state() == SocialFacebookUtils::FB_INITIALIZED) return _session.loginFacebook();
     if (_session.state() == SocialFacebookUtils::FB_LOGGED_IN) _session.logoutFacebook();
 }
 

@@ -24,6 +24,7 @@ struct SectionObjectDefinition {
     int y = 0;
     int extraInt = 0;        ///< a coin's value
     double extraNumber = 0;  ///< the fuel in a can
+    double extraString = 0;  ///< spare: no kind uses it
     Record data;             ///< what a sign shows
 };
 
