@@ -65,8 +65,14 @@ bool GameEventOwner::openExternalWindow(Ref<ExternalWindow> window) {
         processGameEvent(id, bubbles, params);
     });
     onExternalWindowWillOpen();
-    if (!window->disposed()) Stage::getInstance().addChild(window);
-    if (!window->disposed()) window->onWindowOpened();
+    try {
+        if (!window->disposed()) Stage::getInstance().addChild(window);
+        if (!window->disposed()) window->onWindowOpened();
+    } catch (...) {
+        // Half built, it would block the stage, perhaps with nothing to close it by.
+        if (_openWindow == window) forceCloseExternalWindow();
+        throw;
+    }
     return true;
 }
 

@@ -1,7 +1,9 @@
 #include "Outing.hpp"
+#include "platform/core/MissingContent.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/runtime/AppFolder.hpp"
 #include "platform/runtime/Lifecycle.hpp"
+#include "platform/runtime/Settings.hpp"
 #include "support/Mutator.hpp"
 
 #include <gmock/gmock.h>
@@ -58,6 +60,12 @@ TEST_F(DamagedAssets, AnUnreadableMenuAtlasEndsTheGameAndIsNamed) {
 TEST_F(DamagedAssets, ASceneThatLacksItsPicturesEndsTheGameAndNamesThem) {
     replace(levelAtlas, R"({"frames": {}})");
     EXPECT_THAT(lastWords(), HasSubstr("the assets lack "));
+}
+
+TEST_F(DamagedAssets, APartnerAppWithoutItsPictureIsStillOffered) {
+    Settings::getInstance().partnerApps.front().thumbnail = "absent";
+    goOnOuting(game);
+    EXPECT_THAT(MissingContent::names(), testing::ElementsAre("absent"));
 }
 
 TEST_P(DamagedAssets, ALanguageFileNeverStopsTheGame) {

@@ -21,6 +21,16 @@ TEST_F(WindowTest, QueuedWindowsOpenInTurnAndPlayResumesAfterTheLast) {
     }
 }
 
+TEST_F(WindowTest, AWindowThatFailsToBuildIsClosedAndPlayGoesOn) {
+    struct Broken : ExternalWindow {
+        void initialize() override { throw Error("on purpose"); }
+    };
+    enter("host");
+    EXPECT_THROW(scene().openExternalWindow(make<Broken>()), Error);
+    EXPECT_FALSE(game.window() || scene().openedExtWindow());
+    EXPECT_TRUE(engine().playing());
+}
+
 TEST_F(WindowTest, AVetoKeepsTheScreenAndTheSceneStopped) {
     enter("host");
     const auto dialog = openDialog(scene());
