@@ -10,6 +10,7 @@
 #include "pilot/Commands.hpp"
 #include "pilot/Script.hpp"
 #include "pilot/TourStops.hpp"
+#include "platform/core/MissingContent.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/storage/ValueJson.hpp"
 
@@ -69,6 +70,7 @@ void visit(const TourStop& stop, HarnessOptions options, const std::optional<std
     if (stop.act) stop.act(game);
     for (const std::string& line : split(stop.script, ';')) playScriptLine(game, line);
     game.screenshot().savePng(file);
+    if (!MissingContent::names().empty()) throw HarnessFailure("no content named " + MissingContent::names().front());
     if (game.quit() != EXIT_SUCCESS) throw HarnessFailure("the game did not exit cleanly");
 }
 

@@ -4,12 +4,14 @@
 #include "game/gameData/PlayerData.hpp"
 #include "game/gameData/UserData.hpp"
 #include "game/gameData/VehicleData.hpp"
+#include "game/gameSetup/drivers/DriverPresets.hpp"
 #include "game/gameSetup/levels/LevelPresets.hpp"
 #include "game/gameSetup/vehicles/VehiclePresets.hpp"
 #include "game/level/VehiclePickLevel.hpp"
 #include "game/localisation/LocaleConstants.hpp"
 #include "game/window/FreezeWindow.hpp"
 #include "game/window/NotificationWindow.hpp"
+#include "game/window/run/PlayerRewardWindow.hpp"
 #include "harness/EditorDriver.hpp"
 #include "harness/Harness.hpp"
 #include "kelve/Game.hpp"
@@ -17,6 +19,7 @@
 #include "kelve/unlockables/achievement/Achievement.hpp"
 #include "kelve/unlockables/achievement/AchievementManager.hpp"
 #include "kelve/window/GridWindow.hpp"
+#include "platform/display/Stage.hpp"
 
 namespace trx {
 
@@ -28,7 +31,17 @@ using V = VehiclePresets;
 
 constexpr ServiceMode demo = ServiceMode::Demo;
 constexpr ServiceMode none = ServiceMode::None;
+constexpr double cardWidth = 240;
 constexpr const char* driveOff = "wait 60; key right down; wait 110";
+
+const DisplayObject* findNamed(const DisplayObject& object, std::string_view name) {
+    if (object.name == name) return &object;
+    const auto* container = dynamic_cast<const Sprite*>(&object);
+    for (int index = 0; container && index < container->numChildren(); ++index) {
+        if (const DisplayObject* found = findNamed(*container->getChildAt(index), name)) return found;
+    }
+    return nullptr;
+}
 
 template <class Window>
 auto message(const char* textKey) {
@@ -62,6 +75,27 @@ auto spawning(const char* id) {
     };
 }
 
+void tapMiddleCard(Harness& game) {
+    game.tap(Stage::getInstance().area().center());
+}
+
+void tapNextCard(Harness& game) {
+    game.tap(Stage::getInstance().area().center() + Point{cardWidth, 0});
+}
+
+void lookAtLockedDriver(Harness& game) {
+    game.event("DriverPickWindow");
+    game.untilWindow("DriverPickWindow");
+    const DisplayObject* portrait = findNamed(*game.window(), DriverPresets::PUNKER);
+    if (!portrait) throw HarnessFailure("the driver picker does not offer that driver");
+    game.tap(portrait->localToGlobal(portrait->localBounds().center()));
+}
+
+void openLevelUp(Harness& game) {
+    game.wait(60);
+    game.screen()->openExternalWindow(make<PlayerRewardWindow>(3));
+}
+
 /// Opens the vehicle editor and taps what shows those texts.
 auto editing(std::vector<const char*> taps) {
     return [taps](Harness& game) {
@@ -84,18 +118,17 @@ auto withEngineLevels(const char* vehicleID, int levels) {
 std::vector<TourStop> purchases() {
     const std::string upgrade = "event buyUpgradeWnd upgradeID=1; until window BuyUpgradeWindow";
     const std::string drivers = "event DriverPickWindow; until window DriverPickWindow; ";
-    const std::string lockedDriver = drivers + "tap 240 207; ";
     const std::string bonuses = drivers + "press buyBonus; until window DriverBonusPurchaseWindow; ";
     // clang-format off
     return {
-        {"buy-track",           Tracks,   "tap 600 260; wait 30; press price; until window BuyLevelWindow"},
-        {"buy-vehicle",         Vehicles, "tap 600 260; wait 30; press price; until window BuyVehicleWindow"},
+        {"buy-track",           Tracks,   "press price; until window BuyLevelWindow", {}, {}, tapNextCard},
+        {"buy-vehicle",         Vehicles, "press price; until window BuyVehicleWindow", {}, {}, tapNextCard},
         {"buy-upgrade",         Garage,   upgrade, {}, withEngineLevels(V::MUSTANG, 2)},
         {"buy-upgrade-dear",    Garage,   upgrade, {}, withEngineLevels(V::TRUCK_GOLD, 14)},
         {"buy-upgrade-full",    Garage,   upgrade, {}, withEngineLevels(V::MUSTANG, 6)},
         {"drivers",             Garage,   drivers + "wait 30"},
-        {"drivers-locked",      Garage,   lockedDriver + "wait 30"},
-        {"buy-driver",          Garage,   lockedDriver + "event buyDriverWnd; until window BuyDriverWindow"},
+        {"drivers-locked",      Garage,   "wait 30", {}, {}, lookAtLockedDriver},
+        {"buy-driver",          Garage,   "event buyDriverWnd; until window BuyDriverWindow", {}, {}, lookAtLockedDriver},
         {"driver-unlocked",     Garage,   drivers + "event driverBoughtEvt ID=wd; until window SocialUnlockWindow"},
         {"bonuses",             Garage,   bonuses + "wait 10"},
         {"buy-bonus",           Garage,   bonuses + "press _dr_accel; until window BuyBonusWindow"},
@@ -130,7 +163,7 @@ std::vector<TourStop> screensAndWindows() {
     // clang-format off
     return {
         {"title",              FirstLaunch, "wait 240"},
-        {"title-to-tracks",    Title,    "press play; wait 22"},
+        {"title-to-tracks",    Title,    "press play; wait 26"},
         {"options",            Title,    "press WND_OPTIONS; until window OptionsMainMenuWindow"},
         {"credits",            Title,    "press WND_CREDITS; until window CreditsWindow"},
         {"shop",               Title,    "press SHOP_WND; until window ShopViewWindow; wait 60", demo},
@@ -142,12 +175,12 @@ std::vector<TourStop> screensAndWindows() {
         {"busy",               Title,    "", {}, {}, message<FreezeWindow>(LocaleConstants::FB_POSTING)},
 
         {"tracks",             Tracks,   ""},
-        {"tracks-locked",      Tracks,   "tap 600 260; wait 30"},
-        {"tracks-to-vehicles", Tracks,   "tap 380 260; wait 31"},
+        {"tracks-locked",      Tracks,   "wait 30", {}, {}, tapNextCard},
+        {"tracks-to-vehicles", Tracks,   "wait 31", {}, {}, tapMiddleCard},
         {"vehicles",           Vehicles, ""},
-        {"vehicles-locked",    Vehicles, "tap 600 260; wait 30", {}, withVehicle(V::ATV_GOLD)},
+        {"vehicles-locked",    Vehicles, "wait 30", {}, withVehicle(V::ATV_GOLD), tapNextCard},
         {"vehicle-unlocked",   Vehicles, "event vehicleBoughtEvt ID=BUGGY; until window SocialUnlockWindow"},
-        {"vehicles-to-garage", Vehicles, "tap 380 260; wait 26"},
+        {"vehicles-to-garage", Vehicles, "wait 26", {}, {}, tapMiddleCard},
         {"garage",             Garage,   ""},
         {"garage-to-vehicles", Garage,   "press back; wait 56"},
         {"garage-photo",       Garage,   "press share; until window PhotoShareWindow; wait 180"},
@@ -156,8 +189,14 @@ std::vector<TourStop> screensAndWindows() {
 
         {"pause",              Run,      "wait 60; event WND_OPTIONS; until window OptionsWindow"},
         {"continue",           Run,      "wait 60; event payContinueWnd isCrashed=true; until window PayToContinueWindow"},
-        {"game-over",          Run,      "wait 60; event _game_over_window isCrashed=true; until window GameOverWindow; wait 240", none},
+        {"game-over",          Run,      "wait 60; key right down; wait 300; event _game_over_window; wait 300", none},
+        {"level-up",           Run,      "until window PlayerRewardWindow; wait 60", {}, {}, openLevelUp},
 
+        // No button leads to the rest.
+        {"graphics-settings",  Title,    "event gsWnd; until window GraphicSettingsWindow"},
+        {"developer-credits",  Title,    "event ch_scr screen=scr_cred; until screen scr_cred"},
+        {"developer-adverts",  Title,    "event ch_scr screen=ADVERTS_SCREEN; until screen ADVERTS_SCREEN"},
+        {"developer-sharing",  Title,    "event ch_scr screen=SHARE_SCREEN; until screen SHARE_SCREEN"},
         {"editor-vehicles",    Run,      "", {}, {}, editing({})},
         {"editor-parts",       Run,      "", {}, {}, editing({"MUSTANG"})},
         {"editor-body",        Run,      "", {}, {}, editing({"MUSTANG", "[Body] chassis"})},

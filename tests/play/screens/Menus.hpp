@@ -9,6 +9,7 @@
 #include "kelve/display/button/Button.hpp"
 #include "kelve/levels/ALevel.hpp"
 #include "kelve/utils/analytics/Tracker.hpp"
+#include "platform/core/MissingContent.hpp"
 #include "platform/services/Analytics.hpp"
 #include "support/GameFixture.hpp"
 
@@ -32,6 +33,10 @@ protected:
         Tracker::getInstance()->sent.add(this, [this](const AnalyticsEvent& event) {
             tracked.push_back(event.category + " " + event.action + " " + event.label.value_or("-"));
         });
+    }
+    void TearDown() override {
+        EXPECT_THAT(MissingContent::names(), testing::IsEmpty());
+        GameFixture::TearDown();
     }
 
     SetUpScreen& setUp() { return dynamic_cast<SetUpScreen&>(*game.screen()); }

@@ -3,6 +3,7 @@
 #include "game/display/advancedFont/textfield/MTextField.hpp"
 #include "game/display/ui/listSpinner/CardItemRenderer.hpp"
 #include "game/display/ui/listSpinner/ListSpinner.hpp"
+#include "game/gameData/Currency.hpp"
 
 namespace trx {
 namespace {
@@ -23,7 +24,8 @@ protected:
     }
 };
 
-TEST_F(Pickers, ALockedCardShowsItsPriceUntilAWindowClosesOnItsPurchase) {
+TEST_F(Pickers, ALockedCardShowsItsPriceUntilItIsBought) {
+    Currency::getInstance().setCoins(10000);
     LevelData::getCachedLevelData("lvl_06").setBestDistance(12399);
     enter(SetUpScreen::LEVEL_PICK_STATE);
     EXPECT_THAT(trackInfo(1), HasSubstr(">123 m<"));
@@ -33,15 +35,29 @@ TEST_F(Pickers, ALockedCardShowsItsPriceUntilAWindowClosesOnItsPurchase) {
     EXPECT_THAT(trackInfo(2), HasSubstr(">10000<"));
     EXPECT_EQ(price(), "10 000");
     game.tap(middleCard);
-    EXPECT_FALSE(setUp().animating());
+    EXPECT_EQ(game.windowName(), "BuyLevelWindow");
     EXPECT_EQ(player().currentLevelID(), "lvl_06");
-    setUp().closeExternalWindow();
 
-    game.press("WND_OPTIONS");
-    LevelData::getCachedLevelData("lvl_01").setLocked(false);
-    setUp().closeExternalWindow();
+    game.press("buy");
     EXPECT_THAT(trackInfo(2), HasSubstr(">0 m<"));
     EXPECT_EQ(price(), "");
+}
+
+TEST_F(Pickers, ABoughtVehicleIsCelebratedAndLeadsToTheGarageAndItsDrivers) {
+    Currency::getInstance().setCoins(1);
+    enter(SetUpScreen::VEHICLE_PICK_STATE);
+    scrollTo(rightCard);
+    game.press("price");
+    game.press("buy");
+    game.untilWindow("SocialUnlockWindow");
+    game.press("close");
+    game.untilWindow("");
+    EXPECT_FALSE(playing());
+
+    chooseMiddleCard();
+    EXPECT_EQ(player().currentVehicleID(), "MUSTANG_GOLD");
+    game.tap(middleCard);
+    game.untilWindow("DriverPickWindow");
 }
 
 TEST_F(Pickers, ASpacerStandsForTheCardBesideIt) {
