@@ -29,7 +29,7 @@ std::optional<Box> packWithin(std::vector<Box>& boxes, int width, int height) {
 }  // namespace
 
 std::optional<Box> pack(std::vector<Box>& boxes, int maxSide) {
-    constexpr int widthStep = 64;
+    constexpr int widthStep = 8;
     // The half perimeter favours sheets that are both small and near square.
     const auto cost = [](const Box& sheet) { return sheet.width + sheet.height; };
     std::optional<Box> best;
