@@ -1,25 +1,10 @@
 #pragma once
 
-#include "platform/display/Sprite.hpp"
-
-#include <vector>
+#include "harness/DisplayTree.hpp"
 
 namespace trx {
 
 class Harness;
-
-/// Everything of one class in a tree of the display list, in drawing order.
-template <class T>
-std::vector<T*> findAll(DisplayObject& root) {
-    std::vector<T*> found;
-    if (auto* match = dynamic_cast<T*>(&root)) found.push_back(match);
-    if (const auto* container = dynamic_cast<Sprite*>(&root)) {
-        for (const auto& child : container->children()) {
-            for (T* match : findAll<T>(*child)) found.push_back(match);
-        }
-    }
-    return found;
-}
 
 /// Works the vehicle editor by taps and typing. Controls go by the texts that they show, and are scrolled into view
 /// first. Of several with one text, the last is meant. One that is missing or covered is a HarnessFailure.

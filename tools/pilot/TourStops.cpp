@@ -12,6 +12,7 @@
 #include "game/window/FreezeWindow.hpp"
 #include "game/window/NotificationWindow.hpp"
 #include "game/window/run/PlayerRewardWindow.hpp"
+#include "harness/DisplayTree.hpp"
 #include "harness/EditorDriver.hpp"
 #include "harness/Harness.hpp"
 #include "kelve/Game.hpp"
@@ -34,13 +35,10 @@ constexpr ServiceMode none = ServiceMode::None;
 constexpr double cardWidth = 240;
 constexpr const char* driveOff = "wait 60; key right down; wait 110";
 
-const DisplayObject* findNamed(const DisplayObject& object, std::string_view name) {
-    if (object.name == name) return &object;
-    const auto* container = dynamic_cast<const Sprite*>(&object);
-    for (int index = 0; container && index < container->numChildren(); ++index) {
-        if (const DisplayObject* found = findNamed(*container->getChildAt(index), name)) return found;
-    }
-    return nullptr;
+void tapNamed(Harness& game, const std::string& name) {
+    const DisplayObject* object = findNamed(*game.window(), name);
+    if (!object) throw HarnessFailure("the window shows nothing named " + name);
+    game.tap(object->localToGlobal(object->localBounds().center()));
 }
 
 template <class Window>
@@ -86,9 +84,15 @@ void tapNextCard(Harness& game) {
 void lookAtLockedDriver(Harness& game) {
     game.event("DriverPickWindow");
     game.untilWindow("DriverPickWindow");
-    const DisplayObject* portrait = findNamed(*game.window(), DriverPresets::PUNKER);
-    if (!portrait) throw HarnessFailure("the driver picker does not offer that driver");
-    game.tap(portrait->localToGlobal(portrait->localBounds().center()));
+    tapNamed(game, DriverPresets::PUNKER);
+}
+
+/// The last of the frame rates has the longest description.
+void chooseLastFrameRate(Harness& game) {
+    game.event("gsWnd");
+    game.press("fps");
+    game.untilWindow("FPSSettingsWindow");
+    tapNamed(game, ">");
 }
 
 void openLevelUp(Harness& game) {
@@ -160,6 +164,7 @@ auto hoveringIn(const char* event, const char* windowName) {
 }
 
 std::vector<TourStop> screensAndWindows() {
+    const std::string graphics = "event gsWnd; until window GraphicSettingsWindow";
     // clang-format off
     return {
         {"title",              FirstLaunch, "wait 240"},
@@ -193,7 +198,11 @@ std::vector<TourStop> screensAndWindows() {
         {"level-up",           Run,      "until window PlayerRewardWindow; wait 60", {}, {}, openLevelUp},
 
         // No button leads to the rest.
-        {"graphics-settings",  Title,    "event gsWnd; until window GraphicSettingsWindow"},
+        {"graphics-settings",  Title,    graphics},
+        {"graphics-grass",     Title,    graphics + "; press grass; until window GrassSettingsWindow"},
+        {"graphics-fps",       Title,    "", {}, {}, chooseLastFrameRate},
+        {"graphics-particles", Title,    graphics + "; press particles; until window ParticlesSettingsWindow"},
+        {"graphics-opponents", Title,    graphics + "; press opponent_part; until window OpponentParticlesSettingsWindow"},
         {"developer-credits",  Title,    "event ch_scr screen=scr_cred; until screen scr_cred"},
         {"developer-adverts",  Title,    "event ch_scr screen=ADVERTS_SCREEN; until screen ADVERTS_SCREEN"},
         {"developer-sharing",  Title,    "event ch_scr screen=SHARE_SCREEN; until screen SHARE_SCREEN"},

@@ -14,6 +14,7 @@
 #include "game/window/BuyVehicleWindow.hpp"
 #include "game/window/DriverBonusPurchaseWindow.hpp"
 #include "game/window/DriverPickWindow.hpp"
+#include "harness/DisplayTree.hpp"
 #include "kelve/display/button/Button.hpp"
 #include "kelve/screen/Screen.hpp"
 #include "kelve/screen/ScreenNavID.hpp"
@@ -31,14 +32,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
-
-DisplayObject* findByName(DisplayObject& root, std::string_view name) {
-    if (root.name == name) return &root;
-    if (const auto* sprite = dynamic_cast<Sprite*>(&root))
-        for (DisplayObject* child : sprite->children())
-            if (DisplayObject* found = findByName(*child, name)) return found;
-    return nullptr;
-}
 
 Point middleOf(const DisplayObject& object) {
     return object.boundsIn(Stage::getInstance()).center();
@@ -67,7 +60,7 @@ protected:
         game.untilWindow(game.windowName());
     }
 
-    void tapDriver(std::string_view id) { game.tap(middleOf(*findByName(*game.window(), id))); }
+    void tapDriver(std::string_view id) { game.tap(middleOf(*findNamed(*game.window(), id))); }
 
     /// Starts again from what is on the disk at this moment, without the saving that an exit does.
     void cutThePower() {

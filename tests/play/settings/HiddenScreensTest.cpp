@@ -16,7 +16,7 @@ class GraphicsSettings : public GameFixture {
 protected:
     void openList() {
         game.boot();
-        game.screen()->openExternalWindow(make<GraphicSettingsWindow>());
+        game.event(GraphicSettingsWindow::GRAPHIC_SETTINGS_WND);
         game.untilWindow("GraphicSettingsWindow");
     }
 

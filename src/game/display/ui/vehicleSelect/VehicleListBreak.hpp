@@ -1,19 +1,12 @@
 #pragma once
 
-#include <string>
+#include "game/display/ui/listSpinner/ListBreak.hpp"
 
 namespace trx {
 
-/// The spacer at each end of the vehicle carousel, which lets the first and the last vehicle stand in the centre.
-struct VehicleListBreak {
-    static constexpr const char* LIST_BREAK_ID = "_break_";
-
+/// The vehicle carousel's spacer.
+struct VehicleListBreak : ListBreak {
     std::string vehicleID = LIST_BREAK_ID;
-    std::string name = LIST_BREAK_ID;
-    int coinPrice = 0;
-    double bestDistance = 0;
-    std::string previewTextureName = "level_select_txt_bg";
-    bool locked = true;
 };
 
 }  // namespace trx

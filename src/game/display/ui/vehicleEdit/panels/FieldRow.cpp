@@ -11,6 +11,11 @@ namespace trx {
 
 namespace {
 
+template <class Field, class Write>
+FieldRow row(Ref<LabeledEditItem> item, Write write) {
+    return {std::move(item), [write](const PartField& target) { write(*std::get<Field*>(target.value)); }};
+}
+
 /// Makes the row for each type of field.
 struct RowMaker {
     const PartField& field;
@@ -23,36 +28,36 @@ struct RowMaker {
         }
         const auto item = make<TextEditItem>();
         item->setInputText(*text);
-        return {item, [=] { *text = item->inputText(); }};
+        return row<std::string>(item, [=](auto& target) { target = item->inputText(); });
     }
 
     FieldRow operator()(bool* flag) const {
         const auto item = make<BooleanEditItem>();
         item->toggleSwitch().setIsSelected(*flag);
-        return {item, [=] { *flag = item->toggleSwitch().isSelected(); }};
+        return row<bool>(item, [=](auto& target) { target = item->toggleSwitch().isSelected(); });
     }
 
     FieldRow operator()(double* number) const {
         const auto item = stepper(*number);
-        return {item, [=] { *number = item->stepper().value(); }};
+        return row<double>(item, [=](auto& target) { target = item->stepper().value(); });
     }
 
     FieldRow operator()(int* number) const {
         const auto item = stepper(*number);
-        return {item, [=] { *number = toInt32(item->stepper().value()); }};
+        return row<int>(item, [=](auto& target) { target = toInt32(item->stepper().value()); });
     }
 
     FieldRow operator()(PointDef* point) const {
         const auto item = LabeledPointEditItem::forField(field.caption, field.propertyID);
         if (field.range) item->pointEI().setRange(*field.range);
         item->setFrom(*point);
-        return {item, [=] { item->saveTo(*point); }};
+        return row<PointDef>(item, [=](auto& target) { item->saveTo(target); });
     }
 
     FieldRow operator()(MaterialDef* material) const {
         const auto item = make<MaterialEditItem>();
         item->setFrom(*material);
-        return {item, [=] { item->saveTo(*material); }};
+        return row<MaterialDef>(item, [=](auto& target) { item->saveTo(target); });
     }
 
     Ref<NumberEditItem> stepper(double value) const {
@@ -67,19 +72,19 @@ struct RowMaker {
         const auto item = make<PickerEditItem>();
         item->setItems(choices);
         item->select(*text);
-        return {item, [=] {
-                    if (item->hasSelection()) *text = item->getSelectedValue();
-                }};
+        return row<std::string>(item, [=](auto& target) {
+            if (item->hasSelection()) target = item->getSelectedValue();
+        });
     }
 };
 
 }  // namespace
 
 FieldRow FieldRow::of(const PartField& field, const VehicleDef& vehicle) {
-    FieldRow row = std::visit(RowMaker{field, vehicle}, field.value);
-    row.item->setLabelText(field.caption);
-    row.item->propertyID = field.propertyID;
-    return row;
+    FieldRow made = std::visit(RowMaker{field, vehicle}, field.value);
+    made.item->setLabelText(field.caption);
+    made.item->propertyID = field.propertyID;
+    return made;
 }
 
 }  // namespace trx

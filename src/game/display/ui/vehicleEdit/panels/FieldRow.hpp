@@ -15,8 +15,8 @@ struct FieldRow {
     static FieldRow of(const PartField& field, const VehicleDef& vehicle);
 
     Ref<LabeledEditItem> item;
-    /// Writes the item's value back into the field. An item that the user has not touched changes nothing.
-    std::function<void()> save;
+    /// Writes the item's value into a field of its type. Untouched, it leaves the field that filled it as it is.
+    std::function<void(const PartField&)> saveTo;
 };
 
 }  // namespace trx

@@ -1,10 +1,8 @@
 #include "game/display/ui/vehicleEdit/panels/PartForms.hpp"
 
-#include "game/objects/vehicle/definitions/VehicleDef.hpp"
-
 #include <limits>
 
-namespace trx {
+namespace trx::partForms {
 
 namespace {
 
@@ -13,6 +11,37 @@ using Range = ui::NumberRange;
 constexpr Range unbounded{0, std::numeric_limits<double>::infinity(), 1};
 constexpr Range length{0, 1000, 1};
 constexpr Range signedFraction{-100, 100, 0.01};
+
+constexpr const char* smallCaptions[] = {"joined obj 1 ID", "joined obj 2 ID"};
+constexpr const char* capitalCaptions[] = {"Joined obj 1 ID", "Joined obj 2 ID"};
+
+PartFields operator+(PartFields above, const PartFields& below) {
+    above.insert(above.end(), below.begin(), below.end());
+    return above;
+}
+
+PartFields partners(ConstraintPartDefinition& joint, const char* const (&captions)[2]) {
+    return {
+        {captions[0], "joinedObject1PEI", &joint.joinedObject1ID, {}, Choices::ShapedParts},
+        {captions[1], "joinedObject2PEI", &joint.joinedObject2ID, {}, Choices::ShapedParts},
+    };
+}
+
+PartFields anchors(AnchoredJointDef& joint) {
+    return {
+        {"Anchor 1", "anchor1Pos", &joint.anchor1Pos},
+        {"Anchor 2", "anchor2Pos", &joint.anchor2Pos},
+    };
+}
+
+PartFields limits(auto& joint, const Range& range) {
+    return {
+        {"Joint min", "jointMin", &joint.jointMin, range},
+        {"Joint max", "jointMax", &joint.jointMax, range},
+    };
+}
+
+}  // namespace
 
 PartFields idFields(VehiclePartDefinition& part) {
     return {{"object ID", "objectID", &part.objectID}};
@@ -55,51 +84,29 @@ PartFields jointFields(ConstraintPartDefinition& joint) {
     };
 }
 
-PartFields partnerFields(ConstraintPartDefinition& joint) {
-    const bool capital = dynamic_cast<LineJointDef*>(&joint) || dynamic_cast<PivotJointDef*>(&joint);
-    const char* first = capital ? "Joined obj 1 ID" : "joined obj 1 ID";
-    const char* second = capital ? "Joined obj 2 ID" : "joined obj 2 ID";
-    return {
-        {first, "joinedObject1PEI", &joint.joinedObject1ID, {}, Choices::ShapedParts},
-        {second, "joinedObject2PEI", &joint.joinedObject2ID, {}, Choices::ShapedParts},
-    };
-}
-
-PartFields anchorFields(AnchoredJointDef& joint) {
-    return {
-        {"Anchor 1", "anchor1Pos", &joint.anchor1Pos},
-        {"Anchor 2", "anchor2Pos", &joint.anchor2Pos},
-    };
-}
-
 PartFields distanceFields(DistanceJointDef& joint) {
-    return {
-        {"Joint min", "jointMin", &joint.jointMin, length},
-        {"Joint max", "jointMax", &joint.jointMax, length},
-    };
+    return partners(joint, smallCaptions) + anchors(joint) + limits(joint, length);
 }
 
 PartFields lineFields(LineJointDef& joint) {
-    return {
-        {"Direction", "direction", &joint.direction, Range{-10, 10, 0.001}},
-        {"Joint min", "jointMin", &joint.jointMin, length},
-        {"Joint max", "jointMax", &joint.jointMax, length},
-    };
+    const PartFields direction{{"Direction", "direction", &joint.direction, Range{-10, 10, 0.001}}};
+    return partners(joint, capitalCaptions) + anchors(joint) + direction + limits(joint, length);
+}
+
+PartFields pivotFields(PivotJointDef& joint) {
+    return partners(joint, capitalCaptions) + anchors(joint);
 }
 
 PartFields weldFields(WeldJointDef& joint) {
-    return {{"Phase", "phase", &joint.phase, signedFraction}};
+    const PartFields phase{{"Phase", "phase", &joint.phase, signedFraction}};
+    return partners(joint, smallCaptions) + anchors(joint) + phase;
 }
 
 PartFields angleFields(AngleJointDef& joint) {
-    return {
-        {"Joint min", "jointMin", &joint.jointMin, signedFraction},
-        {"Joint max", "jointMax", &joint.jointMax, signedFraction},
-        {"Ratio", "ratio", &joint.ratio, signedFraction},
-    };
+    const PartFields ratio{{"Ratio", "ratio", &joint.ratio, signedFraction}};
+    return partners(joint, smallCaptions) + limits(joint, signedFraction) + ratio;
 }
 
-/// A motor turns its one partner against the world.
 PartFields motorFields(MotorJointDef& motor) {
     return {
         {"Joined Object ID", "pickerID", &motor.joinedObject2ID, {}, Choices::ShapedParts},
@@ -115,33 +122,4 @@ PartFields motorFields(MotorJointDef& motor) {
     };
 }
 
-}  // namespace
-
-PartForm formOf(VehiclePartDefinition& part) {
-    PartForm form;
-    // Appends a group of rows if the part is of the kind that they are for.
-    const auto add = [&]<class Record>(PartFields (*fieldsOf)(Record&)) {
-        auto* record = dynamic_cast<Record*>(&part);
-        if (!record) return;
-        for (const PartField& field : fieldsOf(*record)) form.fields.push_back(field);
-    };
-    const bool shaped = dynamic_cast<VehiclePartDefinitionWithShapes*>(&part);
-    const bool joint = dynamic_cast<ConstraintPartDefinition*>(&part);
-
-    if (shaped || joint) form.fields = idFields(part);
-    add(bodyFields);
-    if (shaped) form.shapesButtonAt = form.fields.size();
-    add(shapedPartFields);
-    add(exhaustFields);
-    add(jointFields);
-    if (!dynamic_cast<MotorJointDef*>(&part)) add(partnerFields);
-    add(anchorFields);
-    add(distanceFields);
-    add(lineFields);
-    add(weldFields);
-    add(angleFields);
-    add(motorFields);
-    return form;
-}
-
-}  // namespace trx
+}  // namespace trx::partForms

@@ -1,19 +1,24 @@
 #pragma once
 
 #include "game/display/ui/vehicleEdit/panels/PartField.hpp"
+#include "game/objects/vehicle/definitions/VehicleDef.hpp"
 
-namespace trx {
+/// The groups of rows that the part editor's forms are made of, each from the top. They point into the record.
+namespace trx::partForms {
 
-class VehiclePartDefinition;
+PartFields idFields(VehiclePartDefinition& part);
+PartFields bodyFields(BodyDef& body);
+PartFields shapedPartFields(VehiclePartDefinitionWithShapes& part);
+PartFields exhaustFields(ExhaustDefinition& exhaust);
 
-/// The rows of one part, from the top. They point into the record.
-struct PartForm {
-    PartFields fields;
-    /// For a body or a wheel: how many rows stand above the button that opens the shapes editor.
-    std::optional<std::size_t> shapesButtonAt;
-};
+/// What every kind of joint has; the rows of its own kind follow.
+PartFields jointFields(ConstraintPartDefinition& joint);
+PartFields distanceFields(DistanceJointDef& joint);
+PartFields lineFields(LineJointDef& joint);
+PartFields pivotFields(PivotJointDef& joint);
+PartFields weldFields(WeldJointDef& joint);
+PartFields angleFields(AngleJointDef& joint);
+/// A motor turns its one partner against the world.
+PartFields motorFields(MotorJointDef& motor);
 
-/// Empty for a kind of record that the editor has no form for.
-PartForm formOf(VehiclePartDefinition& part);
-
-}  // namespace trx
+}  // namespace trx::partForms
