@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/core/Singleton.hpp"
+
+#include <string>
+
 namespace trx {
 
 /// The names of the graphics presets.
@@ -11,7 +15,14 @@ struct GraphicSettings {
     static constexpr const char* MEDIUM = "medium";
     static constexpr const char* HIGH = "high";
     static constexpr const char* ULTRA = "ultra";
-    static constexpr const char* DEFAULT = HIGH;
+
+    /// The preset of a user who has chosen none. A game may change it before it opens the user's data.
+    static std::string& DEFAULT() {
+        struct Preset {
+            std::string name = HIGH;
+        };
+        return singleton<Preset>().name;
+    }
 };
 
 }  // namespace trx

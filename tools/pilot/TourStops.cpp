@@ -208,6 +208,7 @@ std::vector<TourStop> screensAndWindows() {
         {"developer-sharing",  Title,    "event ch_scr screen=SHARE_SCREEN; until screen SHARE_SCREEN"},
         {"editor-vehicles",    Run,      "", {}, {}, editing({})},
         {"editor-parts",       Run,      "", {}, {}, editing({"MUSTANG"})},
+        {"editor-long-id",     Run,      "", {}, {}, editing({V::MONSTER_TRUCK_GOLD})},
         {"editor-body",        Run,      "", {}, {}, editing({"MUSTANG", "[Body] chassis"})},
         {"editor-shapes",      Run,      "", {}, {}, editing({"MUSTANG", "[Body] chassis", "edit shapes"})},
         {"editor-joint",       Run,      "", {}, {}, editing({"BUGGY", "[LineJoint] WHEEL_1_BODY_LJ"})},

@@ -83,10 +83,11 @@ void MultipleChoiceSettings::initializeData() {
     setBackground(AAssets::getScale9Image("basic"), 0x000000);
 }
 
-void MultipleChoiceSettings::setBackground(Ref<NineSliceImage> background, Color ink) {
+void MultipleChoiceSettings::setBackground(Ref<NineSliceImage> background, Color ink, double rim) {
     _background.disposeAndReset();
     _background = graphics->addChildAt(std::move(background), 0);
-    _background->setSize(2 * offset.x + _description->width(), buttonTop + buttonHeight + offset.y);
+    _background->setPosition(-rim, -rim);
+    _background->setSize(2 * (offset.x + rim) + _description->width(), buttonTop + buttonHeight + offset.y + 2 * rim);
     for (const auto& text : _texts) text->setColor(ink);
 }
 

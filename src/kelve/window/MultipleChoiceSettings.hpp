@@ -25,8 +25,9 @@ protected:
     virtual void updatePresetInfo();
     virtual void onSave() {}
 
-    /// Replaces the background and fits it around the controls; `ink` is the colour of the texts on it.
-    void setBackground(Ref<NineSliceImage> background, Color ink);
+    /// Replaces the background and fits it around the controls, with `rim` more on every side; `ink` is the colour of
+    /// the texts on it.
+    void setBackground(Ref<NineSliceImage> background, Color ink, double rim = 0);
 
     std::string currentPreset;
 

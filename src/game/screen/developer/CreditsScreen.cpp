@@ -33,6 +33,7 @@ void CreditsScreen::initialize() {
     };
     const auto logo = link("KELV_WEB", KELV_WEB);
     logo->setPosition(half(Stage::getInstance().stageWidth() - logo->width()), 100);
+    logo->setTextBounds({-25, 32, 80, 18});  // below the square, which is too small for it
     const std::vector links{link("FB", KELV_FACEBOOK), link("TW", KELV_TWITTER), link("YT", KELV_YOUTUBE),
                             link("GP", KELV_GOOGLE_PLUS)};
     GridAlign::left2Right(links, 4, 470, 420, 10, 10);

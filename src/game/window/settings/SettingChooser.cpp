@@ -16,6 +16,9 @@ namespace {
 
 using Preset = GraphicSetting::Preset;
 
+/// Keeps the buttons clear of the frame and its screws.
+constexpr double screwedRim = 12;
+
 constexpr Preset grassPresets[] = {
     {"1", "Low", "Grass is turned off."},
     {"2", "Medium", "Grass is displayed but not animated."},
@@ -66,11 +69,12 @@ const Preset* GraphicSetting::storedPreset() const {
 
 void SettingChooser::initializeData() {
     setCloseOnBarrierClick(false);
-    setBackground(AAssets::getScale9Image(Scale9Aliases::SCREWED), 0xFFFFFF);
+    setBackground(AAssets::getScale9Image(Scale9Aliases::SCREWED), 0xFFFFFF, screwedRim);
     for (const auto& preset : _setting.presets) addPreset(preset.id, preset.title, preset.description);
     currentPreset = _setting.storedPreset() ? _setting.storedId() : _setting.presets.front().id;
     updatePresetInfo();
     centerGraphics();
+    graphics->setPosition(graphics->position() + Point{screwedRim, screwedRim});  // the rim starts before the origin
 }
 
 void SettingChooser::onSave() {

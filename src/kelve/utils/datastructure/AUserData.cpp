@@ -22,7 +22,7 @@ AUserData::AUserData(std::optional<std::string> gameID, std::optional<std::strin
     _gameData.dropUnless(usersKey, Value::Kind::List);
     _gameData.dropUnless(selectedUserKey, Value::Kind::Text);
     _gameData.dropUnless(_currentUserID, Value::Kind::Map);
-    _graphicSettingsData.addProperty(GraphicSettings::GRAPHIC_PRESET_PROP, GraphicSettings::DEFAULT);
+    _graphicSettingsData.addProperty(GraphicSettings::GRAPHIC_PRESET_PROP, GraphicSettings::DEFAULT());
 }
 
 void AUserData::construct() {

@@ -115,10 +115,12 @@ TEST_F(EditorTest, DeleteRemovesThePartOnScreenAmongNamesakes) {
     editor.type("object ID", first->objectID);
     editor.tap("Save");
     editor.tap("Cancel");
+    editor.tap("Refresh");
     editor.tap(wheelRow(1));
     editor.tap("Delete");
     ASSERT_EQ(mustang().wheels().size(), 1u);
     EXPECT_EQ(mustang().wheels().front(), first);
+    EXPECT_EQ(preview().partSprites().size(), mustang().bodies().size() + 1);
 
     editor.tap("Delete");  // the whole definition, this time
     editor.tap("MUSTANG");

@@ -128,6 +128,10 @@ void PartEditPanel::deletePart() {
     panelSharedData->vehicleDef->removePartDef(*_part);
     panelSharedData->vehicleDef->saveData();
     panelSharedData->dispatchPartChange(_part->objectID);
+    // The blueprint knows parts by id alone, and would go on drawing this one as its namesake.
+    if (panelSharedData->vehicleDef->getPartDefWFromID(_part->objectID)) {
+        panelSharedData->dispatchUpdateVehicle(panelSharedData->vehicleDef);
+    }
     panelSharedData->currentPart = nullptr;
     cancel();
 }
