@@ -1,5 +1,6 @@
 #include "pilot/TourStops.hpp"
 
+#include "game/gameData/DriverData.hpp"
 #include "game/gameData/LevelData.hpp"
 #include "game/gameData/PlayerData.hpp"
 #include "game/gameData/UserData.hpp"
@@ -7,10 +8,19 @@
 #include "game/gameSetup/drivers/DriverPresets.hpp"
 #include "game/gameSetup/levels/LevelPresets.hpp"
 #include "game/gameSetup/vehicles/VehiclePresets.hpp"
+#include "game/level/Level.hpp"
 #include "game/level/VehiclePickLevel.hpp"
+#include "game/level/run/RunHud.hpp"
+#include "game/level/run/RunPhoto.hpp"
 #include "game/localisation/LocaleConstants.hpp"
+#include "game/objects/terrain/QuarterCosineTerrain.hpp"
+#include "game/objects/vehicle/Vehicle.hpp"
+#include "game/objects/vehicle/VehicleRig.hpp"
+#include "game/objects/vehicle/parts/FuelTank.hpp"
+#include "game/objects/vehicle/parts/VehiclePartWithShapes.hpp"
 #include "game/window/FreezeWindow.hpp"
 #include "game/window/NotificationWindow.hpp"
+#include "game/window/run/GameOverWindow.hpp"
 #include "game/window/run/PlayerRewardWindow.hpp"
 #include "harness/DisplayTree.hpp"
 #include "harness/EditorDriver.hpp"
@@ -141,6 +151,79 @@ std::vector<TourStop> purchases() {
     // clang-format on
 }
 
+/// Holds the vehicle in the air with its nose up, for long enough to be told what to do about it.
+void rearUp(Harness& game) {
+    game.wait(60);
+    const Vehicle& vehicle = *game.run()->vehicle();
+    const Point pivot = vehicle.objectPosition();
+    constexpr double angle = -0.9;
+    for (VehiclePartWithShapes* part : vehicle.rig()->parts()) {
+        const Point arm = part->position() - pivot;
+        part->setPosition(pivot + Point{arm.x * std::cos(angle) - arm.y * std::sin(angle),
+                                        arm.x * std::sin(angle) + arm.y * std::cos(angle) - 260});
+        part->setRotation(part->rotation() + angle);
+    }
+}
+
+void burnMostFuel(Harness& game) {
+    game.wait(60);
+    FuelTank& tank = game.run()->vehicle()->fuelTank();
+    tank.consumeFuel(tank.fuel() * 0.8);
+}
+
+void chargeTurbo(Harness& game) {
+    game.wait(60);
+    game.run()->turboMode()._addBonus(2500);
+}
+
+RunHud& hudOf(Harness& game) {
+    return dynamic_cast<RunHud&>(*game.run()->children().back());
+}
+
+void announceStuntAndMilestone(Harness& game) {
+    game.wait(60);
+    hudOf(game).announceStunt({.family = StuntFamily::Flip, .name = "back flip", .count = 1, .total = 200});
+    hudOf(game).announceStunt({.family = StuntFamily::Air, .name = "AIR", .count = 2, .total = 50});
+    hudOf(game).announceMilestone(20000, 500);
+}
+
+void withShortRecord() {
+    PlayerData::current().currentLevelData().setBestDistance(1200);
+}
+
+/// Long enough, and with a driver experienced enough, for the photo to be worth coins.
+void endRecordRun(Harness& game) {
+    DriverData& driver = PlayerData::current().currentDriverData();
+    driver.setXp(20000);
+    driver.setLastRewardedLevel(99);
+    game.wait(60);
+    const LevelStats stats{.currencyTotalCollected = 4850,
+                           .currencyBonusCollected = 1600,
+                           .currencyCoinsCollected = 3250,
+                           .currentDistance = 153000,
+                           .newBestDistanceDiff = 24600,
+                           .currentBestDistance = 153000};
+    game.run()->openExternalWindow(make<GameOverWindow>(stats, takeRunPhoto(*game.run(), 1530)));
+}
+
+std::vector<TourStop> firstMinute() {
+    // clang-format off
+    std::vector<TourStop> stops{
+        {"first-splash",    Launch,   "wait 1"},
+        {"first-title",     Title,    "wait 135"},
+        {"first-tracks",    Tracks,   ""},
+        {"first-vehicles",  Tracks,   "wait 120", {}, {}, tapMiddleCard},
+        {"first-garage",    Garage,   ""},
+        {"first-tilt-hint", Run,      "wait 36", {}, {}, rearUp},
+        {"first-low-fuel",  Run,      "wait 60", {}, {}, burnMostFuel},
+        {"first-messages",  Run,      "wait 40", {}, {}, announceStuntAndMilestone},
+        {"first-game-over", Run,      "wait 60; key right down; wait 200; event _game_over_window; until window GameOverWindow"},
+    };
+    // clang-format on
+    for (TourStop& stop : stops) stop.newPlayer = true;
+    return stops;
+}
+
 /// The game has none of its own.
 void withAchievements() {
     for (const char* title :
@@ -167,13 +250,14 @@ std::vector<TourStop> screensAndWindows() {
     const std::string graphics = "event gsWnd; until window GraphicSettingsWindow";
     // clang-format off
     return {
-        {"title",              FirstLaunch, "wait 240"},
+        {"title",              Title,    "wait 240"},
         {"title-to-tracks",    Title,    "press play; wait 26"},
         {"options",            Title,    "press WND_OPTIONS; until window OptionsMainMenuWindow"},
         {"credits",            Title,    "press WND_CREDITS; until window CreditsWindow"},
         {"shop",               Title,    "press SHOP_WND; until window ShopViewWindow; wait 60", demo},
         {"offline",            Title,    "press SHOP_WND; until window NoInternetWindow", none},
         {"social-login",       Title,    "press _FB; until window SocialFacebookLoginWindow", demo},
+        {"social-logged-in",   Title,    "press _FB; until window SocialFacebookLoginWindow; press action; wait 240", demo},
         {"social-unsupported", Title,    "press _FB; until window SocialFacebookLoginWindow", none},
         {"photo",              Title,    "wait 120; press share; until window PhotoShareWindow; wait 180"},
         {"notification",       Title,    "", {}, {}, message<NotificationWindow>(LocaleConstants::FB_POST_FAIL_AGAIN)},
@@ -195,6 +279,10 @@ std::vector<TourStop> screensAndWindows() {
         {"pause",              Run,      "wait 60; event WND_OPTIONS; until window OptionsWindow"},
         {"continue",           Run,      "wait 60; event payContinueWnd isCrashed=true; until window PayToContinueWindow"},
         {"game-over",          Run,      "wait 60; key right down; wait 300; event _game_over_window; wait 300", none},
+        {"game-over-record",   Run,      "until window GameOverWindow", none, {}, endRecordRun},
+        {"record",             Run,      "wait 60; key right down; wait 260", {}, withShortRecord},
+        {"turbo-ready",        Run,      "wait 30", {}, {}, chargeTurbo},
+        {"turbo",              Run,      "press turboBtn; key right down; wait 50", {}, {}, chargeTurbo},
         {"level-up",           Run,      "until window PlayerRewardWindow; wait 60", {}, {}, openLevelUp},
 
         // No button leads to the rest.
@@ -228,6 +316,7 @@ std::vector<TourStop> screensAndWindows() {
 std::vector<TourStop> tourStops() {
     using namespace std::string_literals;
     std::vector<TourStop> stops = screensAndWindows();
+    for (TourStop& stop : firstMinute()) stops.push_back(std::move(stop));
     for (TourStop& stop : purchases()) stops.push_back(std::move(stop));
     for (const char* id : {L::LEVEL01, L::LEVEL02, L::LEVEL03, L::LEVEL04, L::LEVEL05, L::LEVEL06, L::LEVEL07}) {
         stops.push_back({"run-on-"s + id, Run, driveOff, {}, withTrack(id)});

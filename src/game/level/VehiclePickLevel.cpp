@@ -28,6 +28,8 @@ namespace {
 
 constexpr double floorHeight = 140;
 constexpr double dropHeight = 10;
+/// The shadow fades towards its ends, so it has to reach past the vehicle to be dark under the wheels.
+constexpr double shadowSpread = 1.3;
 constexpr double margin = 10;
 constexpr int upgradeSpacing = 20;
 
@@ -66,8 +68,7 @@ void VehiclePickLevel::addRoom() {
 
     const auto shadow = imageOf("garage_shadow");
     shadow->alignPivot();
-    _shadow =
-        add(make<SceneSprite>("shadow", SceneSpriteParams{.view = shadow, .x = middle, .y = floorTop, .group = 1}));
+    _shadow = add(make<SceneSprite>("shadow", SceneSpriteParams{.view = shadow, .x = middle, .y = floorTop - 2}));
     _shadow->setVisible(false);
 }
 
@@ -120,7 +121,7 @@ void VehiclePickLevel::spawnVehicle(std::string_view vehicleID, bool respawn) {
     const Rectangle bounds = _vehicle->getVehicleBounds();
     _vehicle->moveToPosition(_vehicleSpawnPos.x - (bounds.x + half(bounds.width)),
                              _vehicleSpawnPos.y - bounds.bottom());
-    _shadow->view()->setWidth(bounds.width);
+    _shadow->view()->setWidth(bounds.width * shadowSpread);
     _shadow->setVisible(true);
     update(0.001);
 }

@@ -4,8 +4,6 @@
 
 namespace trx {
 
-enum class TextAlign;
-
 /// A small panel that shows its parameter "text". It comes and goes at once, and ignores touches beside it.
 class MessageWindow : public ExternalWindow {
 public:
@@ -13,7 +11,7 @@ public:
 
 protected:
     /// Builds and centres the panel: the text and, unless it is null, `below` under it.
-    void showMessage(TextAlign align, Ref<DisplayObject> below);
+    void showMessage(Ref<DisplayObject> below);
 };
 
 }  // namespace trx

@@ -2,16 +2,12 @@
 
 #include "game/display/ui/Fitting.hpp"
 #include "game/display/ui/button/ButtonFactory.hpp"
+#include "game/window/ButtonTray.hpp"
 #include "kelve/assets/AAssets.hpp"
 #include "kelve/display/button/SoundButton3S.hpp"
-#include "kelve/utils/GridAlign.hpp"
 #include "platform/core/Numbers.hpp"
 
 namespace trx {
-
-namespace {
-constexpr int margin = 15;
-}
 
 OptionsMainMenuWindow::OptionsMainMenuWindow(Value params) : ABasicExternalWindow(std::move(params)) {
     setCloseOnBackKeyPress(true);
@@ -23,10 +19,9 @@ void OptionsMainMenuWindow::initialize() {
     sound->name = "sound";
     ButtonFactory::dress(*sound);
     sound->setUpIcons(imageOf("btn_ico_sound1"), imageOf("btn_ico_sound2"), imageOf("btn_ico_sound3"));
-    graphics->addChild(sound);
 
-    const Point extent = GridAlign::left2Right(sound, 3, margin, margin, margin, margin);
-    updateBackground(toInt32(extent.x + 2 * margin + closeBtn->width()), toInt32(extent.y + 2 * margin));
+    const Point panel = addButtonTray(*graphics, {sound});
+    updateBackground(toInt32(panel.x), toInt32(panel.y));
     ABasicExternalWindow::initialize();
     centerGraphics();
 }

@@ -11,10 +11,9 @@
 namespace trx {
 
 namespace {
-constexpr double photoWindowScale = 0.3;
+constexpr double photoWindowScale = 0.5;
 // The dark edge around the shown photo, in points.
 constexpr double photoBorderSizeInPx = 2;
-constexpr double photoBorderOffsetTopLeft = -0.25;
 // The card's rise, as a share of the stage's height.
 constexpr double photoHolderOffsetY = -0.15;
 constexpr double buttonMargin = 30;
@@ -49,7 +48,6 @@ void PhotoShareWindow::buildCard() {
     const auto edge =
         _photoHolder->addChild(make<Quad>(shown.x + photoBorderSizeInPx, shown.y + photoBorderSizeInPx, 0x000000));
     edge->alignPivot();
-    edge->setPosition(photoBorderOffsetTopLeft, photoBorderOffsetTopLeft);
 
     _photoImage = _photoHolder->addChild(make<Image>(texture));
     _photoImage->alignPivot();
@@ -64,8 +62,8 @@ void PhotoShareWindow::buildButtons() {
     cancel->setReleaseCallback({this, &PhotoShareWindow::requestClose});
     share->name = "share";
     cancel->name = "cancel";
-    share->setX(-share->width() - buttonMargin);
-    cancel->setX(buttonMargin);
+    share->setX(-share->width() - buttonMargin / 2);
+    cancel->setX(buttonMargin / 2);
     _btnHolder->setPivotY(half(share->height()));
     _btnHolder->setY(half(stage()->stageHeight()) - _btnHolder->pivotY() - buttonMargin);
 }

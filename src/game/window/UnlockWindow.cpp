@@ -1,5 +1,6 @@
 #include "game/window/UnlockWindow.hpp"
 
+#include "game/display/Placement.hpp"
 #include "game/display/advancedFont/GFont.hpp"
 #include "game/display/ui/Fitting.hpp"
 #include "game/display/ui/button/ButtonFactory.hpp"
@@ -29,6 +30,7 @@ void UnlockWindow::initialize() {
 
     const auto closeBtn = graphics->addChild(ButtonFactory::withIcon(ButtonFactory::SMALLEST, "btn_ico_cancel"));
     closeBtn->name = "close";
+    place(*closeBtn, anchor::center, {sign.right() - 8, sign.y + 8});
     closeBtn->setReleaseCallback({this, &UnlockWindow::requestClose});
     _shareBtn = graphics->addChild(ButtonFactory::create("btn_share", nullptr));
     _shareBtn->name = "share";
@@ -41,18 +43,18 @@ void UnlockWindow::addPicture(const Rectangle& sign) {
     const double width = _unlockedObject->width();
     _unlockedObject->setPivot(half(width), half(_unlockedObject->height()));
     if (width > sign.width) _unlockedObject->setScale(sign.width / width);
-    _unlockedObject->setPosition(sign.x + half(sign.width), sign.y + sign.height * 0.45);
+    _unlockedObject->setPosition(sign.x + half(sign.width), sign.y + sign.height * 0.41);
     graphics->addChild(_unlockedObject);
 }
 
 void UnlockWindow::addCaption(const Rectangle& sign) {
-    double y = sign.y + sign.height * 0.668;
+    double y = sign.y + sign.height * 0.672;
     const auto addLine = [&](const Ref<MTextField>& line, const std::string& text) {
         line->_setWidth(sign.width);
         line->_alignC();
         line->_setText(text);
         line->setPosition(sign.x, y);
-        y = graphics->addChild(line)->y() + line->height() - 10;
+        y = graphics->addChild(line)->y() + line->height() - 5;
     };
     addLine(GFont::_getFontStyleSmallestWhite(), Game::text("NEW") + " " + _windowTitle);
     addLine(GFont::_getFontStyleMediumWhite(), Game::text("UNLOCKED_UC"));

@@ -11,11 +11,11 @@ namespace trx {
 
 namespace {
 constexpr int minWidth = 300;
-constexpr int marginTop = 40;
-constexpr int marginBottom = 20;
-constexpr int marginSides = 15;
-constexpr int btnsOffset = 45;
-constexpr int btnsSpacingX = 40;
+constexpr int marginTop = 32;
+constexpr int marginBottom = 30;
+constexpr int marginSides = 30;
+constexpr int btnsOffset = 18;
+constexpr int btnsSpacingX = 16;
 constexpr int btnsSpacingY = 15;
 
 /// Wraps to a second line where it must.

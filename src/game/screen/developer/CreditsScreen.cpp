@@ -15,7 +15,7 @@ void CreditsScreen::initialize() {
     const Ref<Texture> green = RenderUtils::getTexture(30, 30, 0x00FF00);
     const Ref<Texture> red = RenderUtils::getTexture(30, 30, 0xFF0000);
     const Ref<Texture> yellow = RenderUtils::getTexture(30, 30, 0xFFFF00);
-    const Ref<Texture> wide = RenderUtils::getTexture(60, 30, 0xFFFF00);
+    const Ref<Texture> wide = RenderUtils::getTexture(120, 30, 0xFFFF00);
     addBackButton(make<Button>(green, yellow, red, nullptr, "Back"), 20);
 
     const auto reset = [&](const char* text, double y, auto action) {
@@ -24,19 +24,21 @@ void CreditsScreen::initialize() {
     reset("Clear data", 80, [] { UserData::current().clearData(); });
     reset("Reset Veh. Defs", 150, [] { VehicleDefinitionBank::getInstance().resetVehicleDefinitions(); });
 
-    const auto link = [&](const char* text, const char* id) {
-        const auto button = addChild(make<Button>(green, yellow, red, nullptr, text, id));
+    const auto link = [&](const char* text, const char* id, int width = 30) {
+        const auto plate = [&](Color color) { return RenderUtils::getTexture(width, 30, color); };
+        const auto button =
+            addChild(make<Button>(plate(0x00FF00), plate(0xFFFF00), plate(0xFF0000), nullptr, text, id));
         button->setGlowFilter(glowFilter);
         button->setGlowOnHoverEnabled(true);
         registerActiveObject(button);
         return button;
     };
-    const auto logo = link("KELV_WEB", KELV_WEB);
+    const auto logo = link("KELV_WEB", KELV_WEB, 120);
     logo->setPosition(half(Stage::getInstance().stageWidth() - logo->width()), 100);
     logo->setTextBounds({-25, 32, 80, 18});  // below the square, which is too small for it
     const std::vector links{link("FB", KELV_FACEBOOK), link("TW", KELV_TWITTER), link("YT", KELV_YOUTUBE),
                             link("GP", KELV_GOOGLE_PLUS)};
-    GridAlign::left2Right(links, 4, 470, 420, 10, 10);
+    GridAlign::left2Right(links, 4, half(Stage::getInstance().stageWidth()) - 75, 420, 10, 10);
 }
 
 }  // namespace trx

@@ -69,8 +69,8 @@ void GameOverWindow::initialize() {
         _photoCard = make<AnimatedPhotoShare>(_screenshot, _payout.shareReward);
         print = _photoCard->extentAt(photoScale);
     }
-    const double rightWidth = std::max(print.width, 2 * buttonSize + windowGap);
-    const double height = std::max(print.height + windowGap + buttonSize, 360.0);
+    const double rightWidth = std::max(print.width + 2 * padding, 2 * buttonSize + windowGap);
+    const double height = std::max(print.height + 2 * padding + windowGap + buttonSize, 360.0);
     const Rectangle content{windowMargin, windowMargin, std::round(leftWidth + windowGap + rightWidth),
                             std::round(height)};
 
@@ -79,9 +79,15 @@ void GameOverWindow::initialize() {
     const double blockHeight = std::floor((content.height - windowGap) / 2);
     addResults({content.x, content.y, leftWidth, blockHeight});
     addDriver({content.x, content.bottom() - blockHeight, leftWidth, blockHeight});
-    addButtons({content.right(), content.bottom()});
-    if (_photoCard)
-        _photoCard->setPosition(std::round(content.right() - print.right()), std::round(content.y - print.y));
+
+    const double rightX = content.x + leftWidth + windowGap;
+    const Rectangle photoArea{rightX, content.y, content.right() - rightX, content.height - windowGap - buttonSize};
+    if (_photoCard) {
+        addInset(*graphics, photoArea);
+        const Point position = photoArea.center() - print.center();
+        _photoCard->setPosition(std::round(position.x), std::round(position.y));
+    }
+    addButtons({photoArea.center().x, content.bottom()});
 
     ExternalWindow::initialize();
     centerGraphics();
@@ -152,17 +158,20 @@ void GameOverWindow::showBonuses() {
     place(*_bonusStrength, anchor::left, {row.right() + 6, row.center().y});
 }
 
-void GameOverWindow::addButtons(Point bottomRight) {
+void GameOverWindow::addButtons(Point bottomCenter) {
+    const bool withRestart = UserData::current().gamesPlayed() >= Constants::RESTART_BUTTON;
+    const double rowWidth = withRestart ? 2 * buttonSize + 2 * windowGap : buttonSize;
+
     const auto play = graphics->addChild(ButtonFactory::withIcon(ButtonFactory::SMALL, "btn_ico_play"));
     play->name = "playBtn";
     play->setReleaseCallback(
         {this, [this] { processGameEvent(ScreenNavID::CHANGE_SCREEN, true, LevelEvents::toGarage()); }});
-    place(*play, anchor::bottomRight, bottomRight);
+    place(*play, anchor::bottomRight, bottomCenter + Point{rowWidth / 2, 0});
 
-    if (UserData::current().gamesPlayed() < Constants::RESTART_BUTTON) return;
+    if (!withRestart) return;
     const auto restart =
         graphics->addChild(ButtonFactory::withIcon(ButtonFactory::SMALL, "btn_ico_restart", GameEvent::RESTART_LEVEL));
-    place(*restart, anchor::bottomRight, {play->x() - windowGap, bottomRight.y});
+    place(*restart, anchor::bottomLeft, bottomCenter - Point{rowWidth / 2, 0});
 }
 
 void GameOverWindow::onWindowOpened() {

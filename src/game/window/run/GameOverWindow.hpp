@@ -30,7 +30,7 @@ protected:
 private:
     void addResults(const Rectangle& area);
     void addDriver(const Rectangle& area);
-    void addButtons(Point bottomRight);
+    void addButtons(Point bottomCenter);
     void showBonuses();
     void finishOpening();
     void onShareFinished(bool posted);

@@ -12,6 +12,7 @@ namespace trx {
 
 namespace {
 constexpr double stepSeconds = 0.4;
+constexpr double buttonGap = 8;
 }  // namespace
 
 AnimatedPhotoShare::AnimatedPhotoShare(Ref<Texture> photo, int rewardFromShare)
@@ -39,13 +40,20 @@ void AnimatedPhotoShare::addShareButton() {
     addChild(shareBtn)->setX(half(-shareBtn->width()));
 }
 
+Rectangle AnimatedPhotoShare::shareButtonFace() const {
+    return _reward > 0 ? shareBtn->localBounds() : shareBtn->iconShare->boundsIn(*shareBtn);
+}
+
 double AnimatedPhotoShare::shareButtonY(double scale) const {
-    return scale * _card->localBounds().height * 0.7;
+    const double printBottom = scale * (_card->localBounds().height - _card->pivotY());
+    return std::round(printBottom + buttonGap - shareButtonFace().y);
 }
 
 Rectangle AnimatedPhotoShare::extentAt(double scale) const {
     const Matrix toScale = Matrix::scaling(scale, scale) * Matrix::translation(-_card->pivotX(), -_card->pivotY());
-    const Rectangle button = shareBtn->boundsUnder(Matrix::translation(shareBtn->x(), shareButtonY(scale)));
+    Rectangle button = shareButtonFace();
+    button.x += shareBtn->x();
+    button.y += shareButtonY(scale);
     return _card->boundsUnder(toScale).united(button);
 }
 

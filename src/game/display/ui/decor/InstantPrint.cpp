@@ -7,16 +7,16 @@
 namespace trx {
 
 namespace {
-/// The margins, as fractions of the photo's size: at the sides and the top, and at the bottom.
+/// The margins, at the sides and the top as a fraction of the photo's width, at the bottom of its height.
 constexpr double border = 0.03;
 constexpr double strip = 0.25;
 constexpr Color paperColor = 0xEEEEEE;
 }  // namespace
 
 Ref<Quad> InstantPrint::paper(Point photoSize) {
-    const Point size{photoSize.x * (1 + 2 * border), photoSize.y * (1 + border + strip)};
-    auto paper = make<Quad>(toInt32(size.x), toInt32(size.y), paperColor);
-    paper->setPivot(half(size.x), half(photoSize.y * (1 + 2 * border)));
+    const double margin = photoSize.x * border;
+    auto paper = make<Quad>(photoSize.x + 2 * margin, margin + photoSize.y * (1 + strip), paperColor);
+    paper->setPivot(photoSize.x / 2 + margin, photoSize.y / 2 + margin);
     return paper;
 }
 

@@ -60,7 +60,7 @@ void DriverInfoButton::construct() {
 
     _levelNumber->setLetterSpacing(-2);
     const Point numberSize = _levelNumber->maxSize();
-    addChild(_levelNumber)->setPosition(half(numberSize.x) + 1, size.y - numberSize.y - 1);
+    addChild(_levelNumber)->setPosition(half(numberSize.x) + 4, size.y - numberSize.y - 6);
 
     _hint = addChild(exclamationMark());
     _hint->setScale(_hintSwell.defaultScale);

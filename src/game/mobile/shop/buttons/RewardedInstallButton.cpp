@@ -19,8 +19,7 @@ namespace trx {
 void RewardedInstallButton::construct() {
     ShopButton::construct();
     _pricePlate->dispose();
-    _price->_setFontSize(20);
-    _price->setY(100);
+    _price->setY(101);
     onReleased_Sig.add(this, &RewardedInstallButton::act);
 }
 
@@ -37,7 +36,7 @@ void RewardedInstallButton::setupRewardedInstall(PartnerApp app) {
 
 void RewardedInstallButton::_setIcon(std::string_view textureID) {
     ShopButton::_setIcon(textureID);
-    _picture->setPosition(half(_tile->width() - _picture->width()), _tile->height() * 0.2);
+    _picture->setPosition(half(_tile->width() - _picture->width()), _tile->height() * 0.22);
 }
 
 RewardedInstallButton::Status RewardedInstallButton::currentStatus() const {
