@@ -29,8 +29,10 @@
 #include "kelve/screen/ALevelScreen.hpp"
 #include "kelve/unlockables/achievement/Achievement.hpp"
 #include "kelve/unlockables/achievement/AchievementManager.hpp"
+#include "kelve/utils/LoadDisplay.hpp"
 #include "kelve/window/GridWindow.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/services/demo/DemoCard.hpp"
 
 namespace trx {
 
@@ -187,8 +189,25 @@ void announceStuntAndMilestone(Harness& game) {
     hudOf(game).announceMilestone(20000, 500);
 }
 
-void withShortRecord() {
-    PlayerData::current().currentLevelData().setBestDistance(1200);
+void announceRecord(Harness& game) {
+    game.wait(60);
+    hudOf(game).announceRecord();
+}
+
+void awaitLoadBar(Harness& game) {
+    game.wait();
+    game.waitUntil("the load bar", [] {
+        return std::ranges::any_of(Stage::getInstance().overlay().children(),
+                                   [](DisplayObject* child) { return dynamic_cast<LoadDisplay*>(child) != nullptr; });
+    });
+}
+
+void logIn(Harness& game) {
+    game.press("_FB");
+    game.untilWindow("SocialFacebookLoginWindow");
+    game.press("action");
+    game.waitUntil("the demo login", [] { return DemoCard::top() != nullptr; });
+    game.tap(DemoCard::top()->placeOf("Log in"));
 }
 
 /// Long enough, and with a driver experienced enough, for the photo to be worth coins.
@@ -197,6 +216,7 @@ void endRecordRun(Harness& game) {
     driver.setXp(20000);
     driver.setLastRewardedLevel(99);
     game.wait(60);
+    hudOf(game).setVisible(false);
     const LevelStats stats{.currencyTotalCollected = 4850,
                            .currencyBonusCollected = 1600,
                            .currencyCoinsCollected = 3250,
@@ -210,6 +230,7 @@ std::vector<TourStop> firstMinute() {
     // clang-format off
     std::vector<TourStop> stops{
         {"first-splash",    Launch,   "wait 1"},
+        {"first-load-bar",  Launch,   "wait 1", {}, {}, awaitLoadBar},
         {"first-title",     Title,    "wait 135"},
         {"first-tracks",    Tracks,   ""},
         {"first-vehicles",  Tracks,   "wait 120", {}, {}, tapMiddleCard},
@@ -257,7 +278,7 @@ std::vector<TourStop> screensAndWindows() {
         {"shop",               Title,    "press SHOP_WND; until window ShopViewWindow; wait 60", demo},
         {"offline",            Title,    "press SHOP_WND; until window NoInternetWindow", none},
         {"social-login",       Title,    "press _FB; until window SocialFacebookLoginWindow", demo},
-        {"social-logged-in",   Title,    "press _FB; until window SocialFacebookLoginWindow; press action; wait 240", demo},
+        {"social-logged-in",   Title,    "wait 60", demo, {}, logIn},
         {"social-unsupported", Title,    "press _FB; until window SocialFacebookLoginWindow", none},
         {"photo",              Title,    "wait 120; press share; until window PhotoShareWindow; wait 180"},
         {"notification",       Title,    "", {}, {}, message<NotificationWindow>(LocaleConstants::FB_POST_FAIL_AGAIN)},
@@ -280,7 +301,7 @@ std::vector<TourStop> screensAndWindows() {
         {"continue",           Run,      "wait 60; event payContinueWnd isCrashed=true; until window PayToContinueWindow"},
         {"game-over",          Run,      "wait 60; key right down; wait 300; event _game_over_window; wait 300", none},
         {"game-over-record",   Run,      "until window GameOverWindow", none, {}, endRecordRun},
-        {"record",             Run,      "wait 60; key right down; wait 260", {}, withShortRecord},
+        {"record",             Run,      "wait 40", {}, {}, announceRecord},
         {"turbo-ready",        Run,      "wait 30", {}, {}, chargeTurbo},
         {"turbo",              Run,      "press turboBtn; key right down; wait 50", {}, {}, chargeTurbo},
         {"level-up",           Run,      "until window PlayerRewardWindow; wait 60", {}, {}, openLevelUp},

@@ -1,6 +1,5 @@
 #include "game/window/FreezeWindow.hpp"
 
-
 namespace trx {
 
 void FreezeWindow::initialize() {

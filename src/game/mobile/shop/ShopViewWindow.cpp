@@ -10,11 +10,11 @@ void ShopViewWindow::construct() {
     ABasicExternalWindow::construct();
     setCloseOnBackKeyPress(true);
     _tabView = graphics->addChild(make<TabView>());
-    _tabView->setPosition(22, 88);
+    _tabView->setPosition(24, 88);
 }
 
 void ShopViewWindow::initialize() {
-    updateBackground(560, 428);
+    updateBackground(564, 434);
     ABasicExternalWindow::initialize();
     centerGraphics();
 }
@@ -30,7 +30,7 @@ Ref<Button> ShopViewWindow::o_getButton(const std::string& textureID, Button::Ha
 void ShopViewWindow::_addTab(const std::string& tabId, const std::string& textureID, int numOfItemsOnLine) {
     const auto button =
         graphics->addChild(o_getButton(textureID, {this, [this, tabId] { SIGNAL_TAB_CLICK.dispatch(tabId); }}));
-    button->setPosition(28 + 80 * _tabView->_totalTabs(), -10);
+    button->setPosition(30 + 80 * _tabView->_totalTabs(), -10);
     _tabButtons[tabId] = button;
     _tabView->_addTab(tabId, numOfItemsOnLine);
 }

@@ -1,6 +1,7 @@
 #include "game/display/ui/driver/DriverInfoButton.hpp"
 
 #include "game/display/EmptyImage.hpp"
+#include "game/display/Placement.hpp"
 #include "game/display/advancedFont/GFont.hpp"
 #include "game/display/numbers/ShortenedNumberDisplay.hpp"
 #include "game/display/ui/Fitting.hpp"
@@ -24,6 +25,9 @@ struct Shading {
 constexpr Shading unlockedShading{0xFFFFFF, 0xFFFFFF};
 constexpr Shading affordableShading{0xCCCCCC, 0xC8C8C8};
 constexpr Shading lockedShading{0x888888, 0x646464};
+
+constexpr double levelBadgeScale = 0.66;
+constexpr double levelNumberScale = 0.8;
 
 constexpr int hintPulseFrames = 30;
 constexpr int alertPulseFrames = 20;
@@ -58,9 +62,14 @@ void DriverInfoButton::construct() {
     _head = addChild(make<EmptyImage>());
     _head->setVisible(false);
 
+    // On a disc, because the portrait fills the whole plate.
+    _levelBadge = addChild(imageOf("progress_xp_round"));
+    _levelBadge->setScale(levelBadgeScale);
+    place(*_levelBadge, anchor::bottomLeft, {-2, size.y + 1});
     _levelNumber->setLetterSpacing(-2);
-    const Point numberSize = _levelNumber->maxSize();
-    addChild(_levelNumber)->setPosition(half(numberSize.x) + 4, size.y - numberSize.y - 6);
+    _levelNumber->setScale(levelNumberScale);
+    addChild(_levelNumber)
+        ->setPosition(_levelBadge->bounds().center() - Point{0, levelNumberScale * _levelNumber->maxSize().y / 2});
 
     _hint = addChild(exclamationMark());
     _hint->setScale(_hintSwell.defaultScale);
@@ -91,6 +100,7 @@ void DriverInfoButton::refreshGraphics() {
     const Shading shading = !driver->locked() ? unlockedShading : affordable ? affordableShading : lockedShading;
     _background->setColor(shading.background);
     _head->setColor(shading.head);
+    _levelBadge->setVisible(!driver->locked());
     _levelNumber->setVisible(!driver->locked());
     _hint->setVisible(affordable);
     if (affordable) {
