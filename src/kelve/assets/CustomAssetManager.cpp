@@ -10,9 +10,7 @@ constexpr std::string_view resampledPrefix = "FSR_";
 }
 
 Bitmap CustomAssetManager::getResampledBitmapData(Bitmap source, double fromScale, double toScale) {
-    if (fromScale == toScale) return source;
-    const double ratio = toScale / fromScale;
-    return source.resized(toInt32(source.width() * ratio), toInt32(source.height() * ratio));
+    return Bitmap::scaled(std::move(source), toScale / fromScale);
 }
 
 std::string CustomAssetManager::nameFor(std::string_view baseName) const {
@@ -22,14 +20,11 @@ std::string CustomAssetManager::nameFor(std::string_view baseName) const {
     return std::string(scaleEnd == std::string_view::npos ? baseName : baseName.substr(scaleEnd + 1));
 }
 
-PictureDecoder::Conversion CustomAssetManager::conversionFor(std::string_view baseName) const {
-    if (!baseName.starts_with(resampledPrefix)) return {};
+double CustomAssetManager::resampleRatioFor(std::string_view baseName) const {
+    if (!baseName.starts_with(resampledPrefix)) return 1;
     baseName.remove_prefix(resampledPrefix.size());
     const auto drawnFor = parseNumber(replaceAll(baseName.substr(0, baseName.find('_')), "p", "."));
-    if (!drawnFor || !(*drawnFor > 0)) return {};
-    return [from = *drawnFor, to = scaleFactor()](Bitmap source) {
-        return getResampledBitmapData(std::move(source), from, to);
-    };
+    return drawnFor && *drawnFor > 0 ? scaleFactor() / *drawnFor : 1;
 }
 
 }  // namespace trx

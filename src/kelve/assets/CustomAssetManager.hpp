@@ -14,7 +14,7 @@ public:
 
 protected:
     std::string nameFor(std::string_view baseName) const override;
-    PictureDecoder::Conversion conversionFor(std::string_view baseName) const override;
+    double resampleRatioFor(std::string_view baseName) const override;
 };
 
 }  // namespace trx

@@ -1,5 +1,6 @@
 #include "platform/assets/AssetManager.hpp"
 
+#include "platform/assets/OnDemandTexture.hpp"
 #include "platform/audio/SoundClip.hpp"
 #include "platform/core/ErrorEdge.hpp"
 #include "platform/core/Errors.hpp"
@@ -65,12 +66,12 @@ void AssetManager::loadQueue(Callback<double> onProgress) {
     if (_decoder) throw StateError("[AssetManager] already loading");
 
     pairAtlases();
-    std::vector<PictureDecoder::Job> jobs;
+    deferLargePictures();
+    std::vector<PictureFile> files;
     for (const Entry& entry : _queue) {
-        if (entry.kind != Kind::Picture) continue;
-        jobs.push_back({AppFolder::getInstance().resolve(entry.location), conversionFor(baseNameOf(entry.location))});
+        if (entry.kind == Kind::Picture) files.push_back(fileOf(entry));
     }
-    _decoder = std::make_unique<PictureDecoder>(std::move(jobs));
+    _decoder = std::make_unique<PictureDecoder>(std::move(files));
     _onProgress = std::move(onProgress);
     Timers::getInstance().nextTurn({this, [this] { loadStep(0); }});
 }
@@ -86,6 +87,23 @@ void AssetManager::pairAtlases() {
         if (std::ranges::count(_queue, entry.location, &Entry::description) == 0) rest.push_back(entry);
     }
     _queue = std::move(rest);
+}
+
+void AssetManager::deferLargePictures() {
+    std::erase_if(_queue, [this](const Entry& entry) {
+        if (entry.kind != Kind::Picture || !entry.description.empty()) return false;
+        const Ref<Texture> texture = OnDemandTexture::ifLarge(fileOf(entry), optionsOf(entry));
+        if (texture) _textures[entry.name] = texture;
+        return texture != nullptr;
+    });
+}
+
+PictureFile AssetManager::fileOf(const Entry& entry) const {
+    return {AppFolder::getInstance().resolve(entry.location), resampleRatioFor(baseNameOf(entry.location))};
+}
+
+TextureOptions AssetManager::optionsOf(const Entry& entry) const {
+    return {.scale = _scaleFactor, .repeat = entry.repeat, .name = entry.location};
 }
 
 // Step 0 loads nothing, so that the first frame is shown without waiting for a picture.
@@ -120,8 +138,7 @@ void AssetManager::load(const Entry& entry) {
 }
 
 void AssetManager::loadPicture(const Entry& entry) {
-    const auto texture = Texture::fromBitmap(_decoder->takeNext(),
-                                             {.scale = _scaleFactor, .repeat = entry.repeat, .name = entry.location});
+    const auto texture = Texture::fromBitmap(_decoder->takeNext(), optionsOf(entry));
     if (entry.description.empty()) {
         _textures[entry.name] = texture;
         return;

@@ -11,10 +11,11 @@ namespace trx {
 class SoundClip;
 class Texture;
 class TextureAtlas;
+struct TextureOptions;
 
 /// Loads files of the application folder and finds them again by name, which is the file's without folder and
 /// extension. The extension tells the kind: a picture, a sound, XML, JSON or plain bytes. A JSON file beside a
-/// picture of the same name makes that picture an atlas.
+/// picture of the same name makes that picture an atlas. Other large pictures are OnDemandTextures.
 class AssetManager : public Owner {
 public:
     /// `scaleFactor` is the textures' pixels per point.
@@ -45,8 +46,8 @@ public:
 protected:
     /// The name under which a file of that base name is kept.
     virtual std::string nameFor(std::string_view baseName) const { return std::string(baseName); }
-    /// What is done to a picture of that base name before it becomes a texture; nothing by default.
-    virtual PictureDecoder::Conversion conversionFor(std::string_view /*baseName*/) const { return {}; }
+    /// How much a picture of that base name is enlarged before it becomes a texture.
+    virtual double resampleRatioFor(std::string_view /*baseName*/) const { return 1; }
 
 private:
     enum class Kind { Picture, Sound, Xml, Json, Bytes };
@@ -63,6 +64,9 @@ private:
 
     static Kind kindOf(std::string_view location);
     void pairAtlases();
+    void deferLargePictures();
+    PictureFile fileOf(const Entry& entry) const;
+    TextureOptions optionsOf(const Entry& entry) const;
     void loadStep(int step);
     void load(const Entry& entry);
     void loadPicture(const Entry& entry);

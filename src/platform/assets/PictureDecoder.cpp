@@ -11,6 +11,10 @@
 
 namespace trx {
 
+Bitmap PictureFile::read() const {
+    return Bitmap::scaled(Bitmap::decode(readFile(path), path), resampleRatio);
+}
+
 struct PictureDecoder::Work {
     std::vector<std::packaged_task<Bitmap()>> tasks;
     std::vector<std::future<Bitmap>> results;
@@ -23,19 +27,16 @@ struct PictureDecoder::Work {
     }
 };
 
-PictureDecoder::PictureDecoder(std::vector<Job> jobs) : _work(std::make_unique<Work>()) {
+PictureDecoder::PictureDecoder(std::vector<PictureFile> files) : _work(std::make_unique<Work>()) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // else the workers would race to do it
 
-    for (Job& job : jobs) {
-        auto& task = _work->tasks.emplace_back([job = std::move(job)] {
-            Bitmap bitmap = Bitmap::decode(readFile(job.file), job.file);
-            return job.convert ? job.convert(std::move(bitmap)) : std::move(bitmap);
-        });
+    for (PictureFile& file : files) {
+        auto& task = _work->tasks.emplace_back([file = std::move(file)] { return file.read(); });
         _work->results.push_back(task.get_future());
     }
 
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    while (_work->workers.size() < std::min(cores, jobs.size())) {
+    while (_work->workers.size() < std::min(cores, files.size())) {
         _work->workers.emplace_back([work = _work.get()](const std::stop_token& stop) { work->run(stop); });
     }
 }

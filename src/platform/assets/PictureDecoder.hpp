@@ -2,30 +2,29 @@
 
 #include "platform/display/Bitmap.hpp"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace trx {
 
+struct PictureFile {
+    /// Safe on any thread. Throws an IOError that names the file.
+    Bitmap read() const;
+
+    /// A full path.
+    std::string path;
+    double resampleRatio = 1;
+};
+
 /// Reads and decodes a list of picture files on worker threads, in the list's order.
 class PictureDecoder {
 public:
-    /// Runs on a worker, so it may touch nothing but the bitmap.
-    using Conversion = std::function<Bitmap(Bitmap)>;
-
-    struct Job {
-        /// A full path.
-        std::string file;
-        Conversion convert;
-    };
-
-    explicit PictureDecoder(std::vector<Job> jobs);
-    /// Drops the jobs that have not begun.
+    explicit PictureDecoder(std::vector<PictureFile> files);
+    /// Drops the files that have not begun.
     ~PictureDecoder();
 
-    /// Waits for the next picture of the list. Throws whatever its job threw.
+    /// Waits for the next picture of the list. Throws whatever reading it threw.
     Bitmap takeNext();
 
 private:

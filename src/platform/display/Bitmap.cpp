@@ -1,6 +1,7 @@
 #include "platform/display/Bitmap.hpp"
 
 #include "platform/core/Errors.hpp"
+#include "platform/core/Numbers.hpp"
 
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -136,6 +137,11 @@ void Bitmap::draw(const Bitmap& source, int x, int y) {
             below = {over(top.r, below.r), over(top.g, below.g), over(top.b, below.b), over(top.a, below.a)};
         }
     }
+}
+
+Bitmap Bitmap::scaled(Bitmap source, double ratio) {
+    if (ratio == 1) return source;
+    return source.resized(toInt32(source.width() * ratio), toInt32(source.height() * ratio));
 }
 
 Bitmap Bitmap::resized(int width, int height) const {

@@ -51,6 +51,8 @@ public:
     void draw(const Bitmap& source, int x, int y);
     /// A smoothly scaled copy.
     Bitmap resized(int width, int height) const;
+    /// Resized by a ratio, the size cut to whole pixels; at 1, `source` itself.
+    static Bitmap scaled(Bitmap source, double ratio);
 
 private:
     std::size_t index(int x, int y) const {

@@ -12,8 +12,8 @@ namespace trx {
 
 namespace {
 
-int wholePixels(double pixels) {
-    return std::max(1, toInt32(roundHalfUp(pixels)));
+double wholePixels(double pixels) {
+    return std::max(1.0, roundHalfUp(pixels));
 }
 
 Renderer::Pass passOver(const RenderTexture& texture) {
@@ -32,7 +32,9 @@ RenderTexture::RenderTexture(double width, double height, double pixelsPerPoint)
     : RenderTexture({width, height}, Point{width, height} * pixelsPerPoint) {}
 
 RenderTexture::RenderTexture(Point size, Point nativeSize)
-    : Texture(wholePixels(nativeSize.x), wholePixels(nativeSize.y), size, {.name = "a render texture"}) {}
+    : Texture(Point{wholePixels(nativeSize.x), wholePixels(nativeSize.y)}, size, false) {
+    allocatePixels("a render texture");
+}
 
 void RenderTexture::construct() {
     GLint previous = 0;

@@ -80,9 +80,9 @@ Point3 Renderer::project(Point local) const {
 }
 
 void Renderer::drawQuad(const Corners& corners, const Texture* texture, const Corners& texCoords, const Tints& tints) {
-    if (_state.culled || (texture && texture->handle() == 0)) return;
+    if (_state.culled) return;
     const std::array projected{project(corners[0]), project(corners[1]), project(corners[2]), project(corners[3])};
-    if (outOfSight(projected)) return;
+    if (outOfSight(projected) || (texture && texture->handleForDrawing() == 0)) return;
 
     // Whole repeats change nothing, and would cost a float its precision.
     const Point repeats =
@@ -122,7 +122,7 @@ void Renderer::drawMesh(const Mesh& mesh, ShaderProgram& program, const Texture*
         program.setUniform("alpha", {_state.alpha});
     }
     DrawSettings settings = _state.settings;
-    settings.texture = texture ? texture->handle() : 0;
+    settings.texture = texture ? texture->handleForDrawing() : 0;
     settings.program = &program;
     _batch.drawVertexArray(mesh.handle(), triangles * 3, settings);
 }

@@ -18,17 +18,16 @@ void flushPendingQuads() {
     if (auto* renderer = existingSingleton<Renderer>()) renderer->flush();
 }
 
-Point sizeInPoints(int nativeWidth, int nativeHeight, double scale) {
-    return {nativeWidth / scale, nativeHeight / scale};
+Point sizeOf(int width, int height) {
+    return {static_cast<double>(width), static_cast<double>(height)};
 }
 
 }  // namespace
 
 Ref<Texture> Texture::fromBitmap(const Bitmap& bitmap, const TextureOptions& options) {
-    Ref<Texture> texture(new Texture(bitmap.width(), bitmap.height(),
-                                     sizeInPoints(bitmap.width(), bitmap.height(), options.scale), options));
-    texture->upload(bitmap);
-    texture->_opaque = bitmap.opaque();
+    const Point pixels = sizeOf(bitmap.width(), bitmap.height());
+    Ref<Texture> texture(new Texture(pixels, pixels / options.scale, options.repeat));
+    texture->holdPixels(bitmap, options.name);
     return texture;
 }
 
@@ -38,34 +37,49 @@ Ref<Texture> Texture::fromColor(double width, double height, Color color, double
     return texture;
 }
 
-Texture::Texture(int nativeWidth, int nativeHeight, Point size, const TextureOptions& options)
-    : _pixels{0, 0, static_cast<double>(nativeWidth), static_cast<double>(nativeHeight)},
-      _size(size),
-      _repeats(options.repeat) {
+Texture::Texture(Point nativeSize, Point size, bool repeat)
+    : _pixels{0, 0, nativeSize.x, nativeSize.y}, _size(size), _repeats(repeat) {}
+
+void Texture::allocatePixels(std::string_view name) {
     GLint limit = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
     if (limit == 0) throw StateError("[Texture] there is no graphics context");
-    if (std::min(nativeWidth, nativeHeight) < 1 || std::max(nativeWidth, nativeHeight) > limit) {
-        throw RangeError(fmt::format("[Texture] {} is {}x{} pixels; this GPU takes 1 to {} a side", options.name,
-                                     nativeWidth, nativeHeight, limit));
+    if (std::min(nativeWidth(), nativeHeight()) < 1 || std::max(nativeWidth(), nativeHeight()) > limit) {
+        throw RangeError(fmt::format("[Texture] {} is {}x{} pixels; this GPU takes 1 to {} a side", name, nativeWidth(),
+                                     nativeHeight(), limit));
     }
     const GLint wrap = _repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glGenTextures(1, &_handle);
     glBindTexture(GL_TEXTURE_2D, _handle);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, nativeWidth, nativeHeight);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, static_cast<GLsizei>(nativeWidth()),
+                   static_cast<GLsizei>(nativeHeight()));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
+void Texture::holdPixels(const Bitmap& bitmap, std::string_view name) {
+    allocatePixels(name);
+    upload(bitmap);
+    _opaque = bitmap.opaque();
+}
+
+unsigned Texture::handleForDrawing() const {
+    // Getting its pixels changes nothing that a holder of the texture can tell.
+    if (!disposed() && !root().disposed()) const_cast<Texture&>(root()).willBeDrawn();
+    return handle();
+}
+
 Texture::Texture(int nativeWidth, int nativeHeight, const TextureOptions& options)
-    : Texture(nativeWidth, nativeHeight, sizeInPoints(nativeWidth, nativeHeight, options.scale), options) {
-    upload(Bitmap(nativeWidth, nativeHeight));
+    : Texture(sizeOf(nativeWidth, nativeHeight), sizeOf(nativeWidth, nativeHeight) / options.scale, options.repeat) {
+    allocatePixels(options.name);
+    const Bitmap blankRow(nativeWidth, 1);
+    for (int y = 0; y < nativeHeight; ++y) upload(blankRow, 0, y);
 }
 
 Texture::Texture(Texture& parent, const Rectangle& region)
-    : _opaque(parent._opaque), _root(&parent.root()), _size{region.width, region.height} {
+    : _root(&parent.root()), _size{region.width, region.height}, _opaque(parent._opaque) {
     const Point corner = parent.toRoot({region.x / parent.width(), region.y / parent.height()});
     const Point opposite = parent.toRoot({region.right() / parent.width(), region.bottom() / parent.height()});
     _uv = {corner.x, corner.y, opposite.x - corner.x, opposite.y - corner.y};
@@ -89,6 +103,10 @@ void Texture::upload(const Bitmap& bitmap, int x, int y) {
 }
 
 void Texture::onDispose() {
+    releasePixels();
+}
+
+void Texture::releasePixels() {
     if (_handle == 0) return;
     flushPendingQuads();
     glDeleteTextures(1, &_handle);

@@ -52,16 +52,22 @@ public:
     /// Replaces the pixels under `bitmap`, placed at (x, y) pixels from this texture's corner.
     void upload(const Bitmap& bitmap, int x = 0, int y = 0);
 
-    /// The root's OpenGL name; 0 once either is disposed.
+    /// The root's OpenGL name; 0 while it has no pixels, and once either is disposed.
     unsigned handle() const { return disposed() ? 0 : root()._handle; }
+    /// The same, for the renderer: a texture may get its pixels only now.
+    unsigned handleForDrawing() const;
 
 protected:
     void onDispose() override;
 
-    /// Allocates GPU memory without filling it.
-    Texture(int nativeWidth, int nativeHeight, Point size, const TextureOptions& options);
+    /// Has no pixels yet. `size` is in points.
+    Texture(Point nativeSize, Point size, bool repeat);
 
-    bool _opaque = false;
+    /// Each takes GPU memory of the native size; `name` is for the errors of fromBitmap().
+    void allocatePixels(std::string_view name);
+    void holdPixels(const Bitmap& bitmap, std::string_view name);
+    void releasePixels();
+    virtual void willBeDrawn() {}
 
 private:
     Ref<Texture> _root;
@@ -70,6 +76,7 @@ private:
     Rectangle _uv{0, 0, 1, 1};
     Point _size;
     bool _repeats = false;
+    bool _opaque = false;
 };
 
 }  // namespace trx

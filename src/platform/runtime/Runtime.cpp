@@ -12,6 +12,8 @@
 #include "platform/runtime/Timers.hpp"
 #include "platform/runtime/WindowEvents.hpp"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -26,6 +28,12 @@ constexpr double longestFrameSeconds = 0.25;
 struct RunningRuntime {
     Runtime* runtime = nullptr;
 };
+
+/// Left to itself, the allocator learns to keep the memory of decoded pictures for later, and is never asked again.
+void returnLargeBlocksWhenFreed() {
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
+}
 
 double framePeriodSeconds() {
     return 1 / std::max(FrameLoop::getInstance().frameRate(), 1.0);
@@ -59,6 +67,8 @@ Runtime::~Runtime() {
 }
 
 void Runtime::start() {
+    returnLargeBlocksWhenFreed();
+
     // Singletons end newest first, so those that everything relies on are made before all others.
     singleton<RunningRuntime>().runtime = this;
     Lifecycle::getInstance();

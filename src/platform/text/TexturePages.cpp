@@ -29,13 +29,10 @@ Bitmap withRim(const Bitmap& bitmap) {
 /// Clearing a whole page would take long, and nothing outside the pictures' rims is ever sampled.
 class UnfilledTexture : public Texture {
 public:
-    explicit UnfilledTexture(double scale)
-        : Texture(pixelsAcross, pixelsDown, Point{pixelsAcross, pixelsDown} / scale,
-                  {.scale = scale, .name = "text page"}) {}
+    explicit UnfilledTexture(double scale) : Texture(pixels, pixels / scale, false) { allocatePixels("a text page"); }
 
 private:
-    static constexpr int pixelsAcross = TexturePages::pageWidth;
-    static constexpr int pixelsDown = TexturePages::pageHeight;
+    static constexpr Point pixels{TexturePages::pageWidth, TexturePages::pageHeight};
 };
 
 /// A stretch of a shelf or of a page's height.

@@ -13,7 +13,7 @@ class Texture;
 /// and a new text makes no new GPU texture.
 class TexturePages {
 public:
-    static constexpr int pageWidth = 2048;
+    static constexpr int pageWidth = 1024;
     static constexpr int pageHeight = 1024;
 
     static TexturePages& getInstance();

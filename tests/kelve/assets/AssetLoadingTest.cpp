@@ -1,7 +1,9 @@
 #include "kelve/assets/AAssets.hpp"
 #include "platform/assets/AssetManager.hpp"
+#include "platform/assets/OnDemandTexture.hpp"
 #include "platform/core/MissingContent.hpp"
-#include "platform/display/Texture.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/runtime/AppFolder.hpp"
 #include "support/RuntimeFixture.hpp"
 
@@ -51,6 +53,31 @@ TEST_F(AssetLoading, LoadsWhatIsThereAndGoesOnPastWhatIsNot) {
 
     for (const char* name : {"broken", "", "broken"}) EXPECT_EQ(AAssets::getTexture(name), nullptr);
     EXPECT_THAT(MissingContent::names(), ElementsAre("broken"));
+}
+
+TEST_F(AssetLoading, LargePicturesHoldMemoryOnlyWhileTheyAreInUse) {
+    const auto large = [&](const std::string& name, Color color, std::size_t bytes = std::string::npos) {
+        std::ofstream(dataFolder / name) << Bitmap(1000, 800, Pixel::of(color)).encodePng().substr(0, bytes);
+        return OnDemandTexture::ifLarge({dataFolder / name, 0.5}, {});
+    };
+    const Ref<Texture> red = large("red.png", 0xFF0000), blue = large("blue.png", 0x0000FF);
+    const auto image = Stage::getInstance().addChild(make<Image>(red));
+    EXPECT_EQ(image->width(), 500);
+    EXPECT_EQ(red->handle(), 0U);
+
+    for (const auto& [shown, other, color] :
+         {std::tuple(red, blue, 0xFF0000U), {blue, red, 0x0000FFU}, {red, blue, 0xFF0000U}}) {
+        image->setVisible(false);
+        skip(2);
+        image->setVisible(true);
+        image->setTexture(shown);
+        EXPECT_EQ(snapshot().at(9, 9), color);
+        EXPECT_EQ(other->handle(), 0U);
+    }
+
+    image->setTexture(large("cut.png", 0x00FF00, 60));
+    step(3);
+    EXPECT_THAT(takeErrors(), ElementsAre(testing::Field(&UncaughtError::message, testing::HasSubstr("cut.png"))));
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#include "platform/assets/OnDemandTexture.hpp"
+
+#include "platform/core/ErrorEdge.hpp"
+#include "platform/core/Singleton.hpp"
+#include "platform/runtime/FrameLoop.hpp"
+
+#include <array>
+#include <fstream>
+
+namespace trx {
+
+namespace {
+
+constexpr double fewestPixels = 200'000;
+
+struct LoadedTextures {
+    std::vector<Weak<OnDemandTexture>> all;
+};
+
+/// Zero for a file that does not begin as a PNG does.
+Point sizeOfPng(const std::string& path) {
+    std::array<char, 24> header{};
+    if (!std::ifstream(path, std::ios::binary).read(header.data(), header.size())) return {};
+    if (std::string_view(&header[1], 3) != "PNG" || std::string_view(&header[12], 4) != "IHDR") return {};
+    const auto numberAt = [&](std::size_t start) {
+        double number = 0;
+        for (std::size_t i = start; i < start + 4; ++i) number = number * 256 + static_cast<unsigned char>(header[i]);
+        return number;
+    };
+    return {numberAt(16), numberAt(20)};
+}
+
+}  // namespace
+
+Ref<Texture> OnDemandTexture::ifLarge(PictureFile file, const TextureOptions& options) {
+    const Point size = sizeOfPng(file.path);
+    if (size.x * size.y < fewestPixels) return nullptr;
+    const Point resampled{std::trunc(size.x * file.resampleRatio), std::trunc(size.y * file.resampleRatio)};
+    return make<OnDemandTexture>(std::move(file), resampled, options);
+}
+
+OnDemandTexture::OnDemandTexture(PictureFile file, Point nativeSize, const TextureOptions& options)
+    : Texture(nativeSize, nativeSize / options.scale, options.repeat), _file(std::move(file)) {}
+
+void OnDemandTexture::willBeDrawn() {
+    _lastDrawnIn = FrameLoop::getInstance().frameCount();
+    if (handle() != 0 || _unreadable) return;
+    guarded([this] { load(); });
+    _unreadable = handle() == 0;
+}
+
+void OnDemandTexture::load() {
+    auto& loaded = singleton<LoadedTextures>().all;
+    std::erase_if(loaded, [this](const Weak<OnDemandTexture>& other) {
+        if (other && other->_lastDrawnIn + 1 < _lastDrawnIn) other->releasePixels();
+        return !other || other->handle() == 0;
+    });
+    holdPixels(_file.read(), _file.path);
+    loaded.emplace_back(this);
+}
+
+}  // namespace trx

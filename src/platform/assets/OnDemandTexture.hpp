@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/assets/PictureDecoder.hpp"
+#include "platform/display/Texture.hpp"
+
+namespace trx {
+
+/// A large picture that takes memory only while it is in use: of the game's skies and grounds, one each shows at a
+/// time. It is read when it is first drawn, and gives its memory back when another is read while it is out of sight.
+class OnDemandTexture : public Texture {
+public:
+    /// Null, having read only the file's header, unless it is a PNG large enough for this to be worth it.
+    static Ref<Texture> ifLarge(PictureFile file, const TextureOptions& options);
+
+    OnDemandTexture(PictureFile file, Point nativeSize, const TextureOptions& options);
+
+protected:
+    /// A file that cannot be read goes to the error edge, once, and the texture then draws nothing.
+    void willBeDrawn() override;
+
+private:
+    void load();
+
+    PictureFile _file;
+    long _lastDrawnIn = 0;  // frame
+    bool _unreadable = false;
+};
+
+}  // namespace trx
