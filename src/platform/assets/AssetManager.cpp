@@ -91,9 +91,11 @@ void AssetManager::pairAtlases() {
 
 void AssetManager::deferLargePictures() {
     std::erase_if(_queue, [this](const Entry& entry) {
-        if (entry.kind != Kind::Picture || !entry.description.empty()) return false;
+        const bool neededThroughout =
+            !entry.description.empty() && std::ranges::count(_deferredAtlases, entry.name) == 0;
+        if (entry.kind != Kind::Picture || neededThroughout) return false;
         const Ref<Texture> texture = OnDemandTexture::ifLarge(fileOf(entry), optionsOf(entry));
-        if (texture) _textures[entry.name] = texture;
+        if (texture) guarded([&] { keep(entry, texture); });
         return texture != nullptr;
     });
 }
@@ -125,7 +127,7 @@ void AssetManager::loadStep(int step) {
 void AssetManager::load(const Entry& entry) {
     const AppFolder& folder = AppFolder::getInstance();
     switch (entry.kind) {
-        case Kind::Picture: loadPicture(entry); break;
+        case Kind::Picture: keep(entry, Texture::fromBitmap(_decoder->takeNext(), optionsOf(entry))); break;
         case Kind::Sound: _sounds[entry.name] = make<SoundClip>(folder.resolve(entry.location)); break;
         case Kind::Xml: _documents[entry.name] = folder.read(entry.location); break;
         case Kind::Bytes: _byteArrays[entry.name] = folder.read(entry.location); break;
@@ -137,8 +139,7 @@ void AssetManager::load(const Entry& entry) {
     }
 }
 
-void AssetManager::loadPicture(const Entry& entry) {
-    const auto texture = Texture::fromBitmap(_decoder->takeNext(), optionsOf(entry));
+void AssetManager::keep(const Entry& entry, const Ref<Texture>& texture) {
     if (entry.description.empty()) {
         _textures[entry.name] = texture;
         return;

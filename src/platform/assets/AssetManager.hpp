@@ -26,6 +26,9 @@ public:
     /// Pictures enqueued while this is on get wrap-around sampling.
     void setTextureRepeat(bool repeat) { _textureRepeat = repeat; }
 
+    /// Has the atlas of that name read on demand too, as large single pictures are.
+    void deferAtlas(std::string name) { _deferredAtlases.push_back(std::move(name)); }
+
     /// Enqueues a file, or every file in a folder.
     void enqueue(const std::string& location);
     /// Loads the queue over the next frames, always equally many; the last progress is exactly 1. A file that cannot
@@ -69,10 +72,11 @@ private:
     TextureOptions optionsOf(const Entry& entry) const;
     void loadStep(int step);
     void load(const Entry& entry);
-    void loadPicture(const Entry& entry);
+    void keep(const Entry& entry, const Ref<Texture>& texture);
 
     double _scaleFactor;
     bool _textureRepeat = false;
+    std::vector<std::string> _deferredAtlases;
     std::vector<Entry> _queue;
     std::size_t _loadedEntries = 0;
     std::unique_ptr<PictureDecoder> _decoder;

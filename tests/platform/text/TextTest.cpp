@@ -123,12 +123,13 @@ TEST_F(TextTest, PagesAreSharedReusedAndGivenUp) {
     EXPECT_NEAR(kept->width(), 60, 1e-9);
 
     std::vector<Ref<Texture>> crowd;
-    for (int count = 0; count < 10; ++count) crowd.push_back(pages.add(Bitmap(1000, 400), 1.5));
+    for (int count = 0; count < 10; ++count)
+        crowd.push_back(pages.add(Bitmap(TexturePages::pageWidth / 2 - 24, 400), 1.5));
     EXPECT_EQ(pages.numPages(), 3);
     crowd.clear();
     for (int round = 0; round < 60; ++round) {
         skip(1);
-        const Ref<Texture> passing = pages.add(Bitmap(1100 + round, 40 + round), 1.5);
+        const Ref<Texture> passing = pages.add(Bitmap(TexturePages::pageWidth / 2 + 76 + round, 40 + round), 1.5);
         ASSERT_EQ(&passing->root(), &kept->root());
         ASSERT_GT(passing->toRoot({}).y, kept->toRoot({1, 1}).y);
     }

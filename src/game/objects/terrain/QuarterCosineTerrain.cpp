@@ -14,6 +14,7 @@
 #include "game/objects/terrain/ground/SurfaceImagePool.hpp"
 #include "game/objects/terrain/ground/TerrainPolygonPool.hpp"
 #include "game/objects/terrain/ground/TerrainSection.hpp"
+#include "game/objects/terrain/ground/TileImages.hpp"
 #include "game/objects/terrain/pickups/CollectiblePool.hpp"
 #include "game/objects/terrain/pickups/RecordSign.hpp"
 #include "game/physx/CollisionConstants.hpp"
@@ -191,7 +192,7 @@ Ref<TerrainSection> QuarterCosineTerrain::build(int index) {
     _spare.pop_back();
 
     const SurfaceStyle style{*_surfaceTexture, *_surfaceTexture, static_cast<double>(_settings->grassGen_maxGrassSlope),
-                             static_cast<double>(half(_surfaceTexture->height()))};
+                             static_cast<double>(half(SurfaceTileImage::thicknessOf(*_surfaceTexture)))};
     section->initialize(recipe, _vertices, terrainBottomHeight, *_terrainTexture);
     if (_movingGrass) {
         section->initializeMovingGrass(_vertices, style);

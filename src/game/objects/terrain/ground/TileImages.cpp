@@ -17,7 +17,7 @@ void TerrainTileImage::reinitialize(Point pt1, Point pt2, double yPos, Texture& 
 
 void SurfaceTileImage::reinitialize(Point pt1, Point pt2, Texture& texture, double xOffset, double yOffset) {
     const Point toBottom{0, yOffset};
-    const Point toTop{0, yOffset - texture.height()};
+    const Point toTop{0, yOffset - thicknessOf(texture)};
     setTexture(&texture);
     setCorners({pt1 + toTop, pt2 + toTop, pt1 + toBottom, pt2 + toBottom});
 

@@ -34,6 +34,9 @@ class SurfaceTileImage : public TileImage {
 public:
     using TileImage::TileImage;
 
+    /// In world units, and the same at every asset scale: one picture, drawn for 1.5, serves them all.
+    static double thicknessOf(const Texture& texture) { return texture.nativeHeight() / 1.5; }
+
     /// The texture starts at the coordinate `xOffset`, and its lower edge lies `yOffset` under the segment.
     void reinitialize(Point pt1, Point pt2, Texture& texture, double xOffset, double yOffset = 10);
     /// Where the next strip goes on.
