@@ -17,7 +17,8 @@ struct Touch : Bubbling {
     Point position;
     Point previousPosition;
     Point startPosition;
-    /// An Ended that is no release: the window lost the touch, or someone captured it. Reset, but do not act.
+    /// An Ended that is no release: the window lost the touch, someone captured it, or the hearer has left the stage or
+    /// become untouchable since it began. Reset, but do not act.
     bool cancelled = false;
     /// The touched object first, the stage last.
     std::span<const Weak<DisplayObject>> chain;

@@ -6,6 +6,14 @@
 
 namespace trx {
 
+namespace {
+/// Whether the object still hangs from `root`, with nothing untouchable on the way.
+bool takesTouches(const DisplayObject* object, const DisplayObject* root) {
+    while (object && object->touchable() && object != root) object = object->parent();
+    return object == root;
+}
+}  // namespace
+
 TouchRouter::Chain TouchRouter::chainFrom(DisplayObject* target) {
     Chain chain;
     for (; target; target = target->parent()) chain.emplace_back(target);
@@ -14,8 +22,12 @@ TouchRouter::Chain TouchRouter::chainFrom(DisplayObject* target) {
 
 void TouchRouter::deliver(Touch touch, const Chain& chain, const Chain& hearers) {
     touch.chain = chain;
+    const bool lifted = touch.phase == TouchPhase::Ended && !touch.cancelled;
     for (const auto& hearer : hearers) {
-        if (hearer && !touch.stopped()) hearer->touched.dispatchUntil([&] { return touch.stoppedAtOnce(); }, touch);
+        if (!hearer || touch.stopped()) continue;
+        // Meanwhile another finger may have taken the hearer's screen away: it must let go, but not act.
+        if (lifted) touch.cancelled = !takesTouches(hearer, chain.back());
+        hearer->touched.dispatchUntil([&] { return touch.stoppedAtOnce(); }, touch);
     }
 }
 

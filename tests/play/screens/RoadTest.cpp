@@ -82,6 +82,17 @@ TEST_F(Road, NothingInterruptsTheMoveOutOfTheGarage) {
     EXPECT_EQ(setUp().currentState(), SetUpScreen::VEHICLE_PICK_STATE);
 }
 
+TEST_F(Road, AFingerHeldOnTheBackButtonDoesNothingOnceTheRunHasBegun) {
+    enter(SetUpScreen::GARAGE_STATE);
+    const Point back = game.findButton("back")->bounds().center();
+    game.touchDown(back, 1);
+    game.press("play");
+    game.untilScreen("scr_level");
+    game.touchUp(back, 1);
+    game.wait(90);
+    EXPECT_EQ(game.screenName(), "scr_level");
+}
+
 TEST_F(Road, TheMoveIntoTheGarageEndsInTimeWithoutAPicture) {
     enter(SetUpScreen::VEHICLE_PICK_STATE);
     setUp().disposeLevelScreenShot();
