@@ -9,6 +9,7 @@
 #include "platform/services/Analytics.hpp"
 #include "platform/services/demo/DemoCard.hpp"
 #include "platform/services/demo/DemoScript.hpp"
+#include "platform/storage/Stores.hpp"
 #include "play/run/RunFixture.hpp"
 
 #include <fmt/core.h>
@@ -210,6 +211,7 @@ TEST_F(Endings, ALevelUpPaysOneLevelAPressAndKeepsTheRestForNextTime) {
     game.press("collectBtn");
     game.press("collectBtn");
     EXPECT_EQ(gems(), 32);
+    EXPECT_EQ(Stores::getInstance().flushedData("_Crc")["_ds"].integer(), 32) << "a kill would lose them";
     game.press("close_WND");
     game.untilWindow("GameOverWindow");
 

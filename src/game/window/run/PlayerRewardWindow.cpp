@@ -113,7 +113,7 @@ bool PlayerRewardWindow::rewardsPending() const {
 void PlayerRewardWindow::collect() {
     const int level = driver().lastRewardedLevel() + 1;
     driver().setLastRewardedLevel(level);
-    Currency::getInstance().earnNoSave(Currency::DIAMONDS, rewardOf(level));
+    Currency::getInstance().earn(Currency::DIAMONDS, rewardOf(level));  // saved with the mark that it is paid
     refresh();
 }
 
