@@ -2,7 +2,11 @@
 
 #include "game/gameData/Currency.hpp"
 #include "game/gameData/GlobalDataPropIDs.hpp"
+#include "game/level/Level.hpp"
+#include "game/objects/terrain/QuarterCosineTerrain.hpp"
+#include "game/objects/vehicle/Vehicle.hpp"
 #include "kelve/Game.hpp"
+#include "kelve/screen/ScreenManager.hpp"
 #include "kelve/utils/analytics/Tracker.hpp"
 #include "platform/core/MissingContent.hpp"
 #include "platform/display/Stage.hpp"
@@ -17,17 +21,28 @@ namespace {
 // In frames. Random play leaves any sound window or screen far sooner.
 constexpr long longestWithoutAControl = 1800;
 constexpr long longestWithoutAChange = 30000;
+/// How far the menus may get ahead of the runs: time enough to get lost in them.
+constexpr long menuLead = 1500;
+
+// In world units. A leap goes in strides that the terrain can keep up with, above the highest hill.
+constexpr double leapStride = 300;
+constexpr double leapHeight = 2500;
+constexpr double landingHeight = 150;
 }  // namespace
 
 void Monkey::startRich() {
     _game.store("_Crc", Currency::COINS, 50'000'000);
     _game.store("_Crc", Currency::DIAMONDS, 5000);
-    _game.store("ZMB.default._gd", GlobalDataPropIDs::GAME_PLAYS, 30);
+    constexpr const char* counters = "ZMB.default._gd";
+    _game.store(counters, GlobalDataPropIDs::GAME_PLAYS, 30);
+    _game.store(counters, GlobalDataPropIDs::COLLECT_VIDEO_COINS, 2);
+    _game.store(counters, GlobalDataPropIDs::PAY_TO_CONTINUE_USED, 4);  // one more is free
 }
 
 void Monkey::play(long frames) {
-    launch();
-    while (_frames < frames) act();
+    const long end = _frames + frames;
+    if (!_game.started()) launch();
+    while (_frames < end) act();
 }
 
 void Monkey::launch() {
@@ -47,14 +62,48 @@ Point Monkey::onAControl() {
     const std::vector<Point> places = _game.reachableControls();
     if (places.empty()) return anywhere();
     _lastControlAt = _frames;
-    return places[static_cast<std::size_t>(below(static_cast<int>(places.size())))];
+
+    const auto any = [&] { return places[static_cast<std::size_t>(below(static_cast<int>(places.size())))]; };
+    const auto tries = [this](Point place) -> int& {
+        return _tried[fmt::format("{} {} {:.0f} {:.0f}", _screen, _window, place.x / 32, place.y / 32)];
+    };
+    const Point choice = std::ranges::min({any(), any(), any()}, {}, tries);
+    ++tries(choice);
+    return choice;
 }
 
 void Monkey::act() {
-    if (_game.run() && !_game.window() && below(10) != 0) return drive();
+    if (driving() && below(10) != 0) return below(8) == 0 ? leap() : drive();
+    if (!driving() && _frames - 2 * _framesDriven > menuLead && below(5) != 0) return headForARun();
+    if (below(5) != 0 || !goShopping()) actAtRandom();
+}
 
+bool Monkey::goShopping() {
+    // The pickers lie behind "back", since a run ends in the garage.
+    for (const char* button : {"buy", "buyDriver", "price", "back"}) {
+        if (!_game.findButton(button)) continue;
+        _game.press(button);
+        return true;
+    }
+    return false;
+}
+
+void Monkey::headForARun() {
+    const Point middle = Stage::getInstance().area().center();
+    if (_game.findButton("play")) {
+        _game.press("play");
+    } else if (_game.window() || _game.run()) {
+        below(2) == 0 ? _game.pressKey(Key::Escape) : _game.tap(onAControl());
+    } else {
+        // A carousel. The cards that a player owns are mostly to the left.
+        _game.tap(below(3) == 0 ? middle - Point(240, 0) : middle);
+    }
+    _game.wait(15);
+}
+
+void Monkey::actAtRandom() {
     const int roll = below(1000);
-    if (roll < 1) return restart();
+    if (roll < 3) return restart();
     if (roll < 20) return lookAway();
     if (roll < 70)
         return _game.pressKey(std::array{Key::Escape, Key::Space, Key::Up, Key::Left, Key::Right}.at(below(5)));
@@ -95,6 +144,22 @@ void Monkey::drive() {
     onAControl();
 }
 
+void Monkey::leap() {
+    // Random driving ends within a hundred metres, short of the continues, the level-ups and the wilder hills.
+    const auto airworthy = [this] {
+        return driving() && !Game::screenManager()->changing() && !_game.run()->vehicle()->jointsDeactivated();
+    };
+    if (!airworthy()) return _game.wait();
+    double x = _game.run()->vehicle()->objectPosition().x;
+    for (int strides = 20 + below(120); airworthy(); --strides) {
+        Level& run = *_game.run();
+        const Point ground = run.terrain()->getTerrainGenenerator().getNearestVerticle(x);
+        if (strides == 0) return run.moveVehicle(ground.x, ground.y - landingHeight);
+        run.moveVehicle(x += leapStride, ground.y - leapHeight);
+        _game.wait();
+    }
+}
+
 void Monkey::lookAway() {
     _game.touchDown(onAControl());
     _game.wait();
@@ -112,6 +177,7 @@ void Monkey::restart() {
 
 void Monkey::check() {
     ++_frames;
+    if (driving()) ++_framesDriven;
     const auto notice = [this](std::string& last, const std::string& now) {
         if (std::exchange(last, now) == now) return;
         _lastChangeAt = _frames;

@@ -18,7 +18,7 @@ int monkeyCommand(Arguments& arguments) {
     if (rich) monkey.startRich();
     monkey.play(frames);
 
-    fmt::print("{{\"frames\":{}", frames);
+    fmt::print("{{\"frames\":{},\"driven\":{}", monkey.frames(), monkey.framesDriven());
     for (const auto& [what, times] : monkey.reached()) fmt::print(",\"{}\":{}", what, times);
     fmt::print("}}\n");
     return game.quit();

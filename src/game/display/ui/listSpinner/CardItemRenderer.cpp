@@ -43,6 +43,7 @@ void CardItemRenderer::showCard(const Card& card) {
     fitLine(*_title, middle().x, titleY);
     // A spacer is not drawn, but keeps its place and takes touches.
     setAlpha(card.spacer ? 0 : 1);
+    setUseHandCursor(!card.spacer);
 }
 
 void CardItemRenderer::showPreview(std::string_view textureName) {
