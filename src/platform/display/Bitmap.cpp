@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -20,6 +21,24 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 std::uint8_t toByte(double value) {
     return value > 0 ? static_cast<std::uint8_t>(std::min(value + 0.5, 255.0)) : 0;
+}
+
+IOError unreadable(std::string_view fileName, std::string_view reason) {
+    return IOError(fmt::format("cannot read the picture {}: {}", fileName, reason));
+}
+
+/// Straight into the bitmap: by way of an SDL surface, an atlas would be in memory twice.
+Bitmap decodePng(std::string_view bytes, std::string_view fileName) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> cleanUp(&png, png_image_free);
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) throw unreadable(fileName, png.message);
+    if (std::max(png.width, png.height) > maxSide) throw unreadable(fileName, "it is too large");
+
+    png.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, bitmap.pixels().data(), 0, nullptr))
+        throw unreadable(fileName, png.message);
+    return bitmap;
 }
 
 /// Runs one of SDL_image's savers on `pixels` and collects what it writes.
@@ -89,13 +108,15 @@ Bitmap::Bitmap(int width, int height, Pixel fill) : _width(width), _height(heigh
 }
 
 Bitmap Bitmap::decode(std::string_view bytes, std::string_view fileName) {
+    if (bytes.starts_with("\x89PNG")) return decodePng(bytes, fileName);
+
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface surface(source ? IMG_Load_RW(source, 1) : nullptr, SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
-    if (!surface) throw IOError(fmt::format("cannot read the picture {}: {}", fileName, SDL_GetError()));
-    if (std::max(surface->w, surface->h) > maxSide) throw IOError(fmt::format("the picture {} is too large", fileName));
+    if (!surface) throw unreadable(fileName, SDL_GetError());
+    if (std::max(surface->w, surface->h) > maxSide) throw unreadable(fileName, "it is too large");
 
     Bitmap bitmap(surface->w, surface->h);
     const auto* row = static_cast<const char*>(surface->pixels);

@@ -29,10 +29,13 @@ struct RunningRuntime {
     Runtime* runtime = nullptr;
 };
 
-/// Left to itself, the allocator learns to keep the memory of decoded pictures for later, and is never asked again.
-void returnLargeBlocksWhenFreed() {
-    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
+/// Pictures come and go in blocks of several megabytes, some on worker threads. In one heap that keeps what is freed,
+/// each reuses the last one's pages; fresh pages from the system would cost a screen change more than its drawing does.
+void keepOneHeap() {
+    constexpr int megabyte = 1024 * 1024;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
+    mallopt(M_TRIM_THRESHOLD, 64 * megabyte);
 }
 
 double framePeriodSeconds() {
@@ -67,7 +70,7 @@ Runtime::~Runtime() {
 }
 
 void Runtime::start() {
-    returnLargeBlocksWhenFreed();
+    keepOneHeap();
 
     // Singletons end newest first, so those that everything relies on are made before all others.
     singleton<RunningRuntime>().runtime = this;
