@@ -95,7 +95,7 @@ void Zumbrel::handleAddedToStage() {
 void Zumbrel::loadAssets() {
     showTitle();
     _assets = make<Assets>();
-    _assets->init(scaleFactor(), true, {this, &Zumbrel::loadProgress});
+    _assets->init(scaleFactor(), true, {this, &Zumbrel::loadProgress}, {this, &Zumbrel::logDebugInfo});
 }
 
 void Zumbrel::showTitle() {

@@ -102,12 +102,14 @@ void AAssets::construct() {
     if (!registry().assets) registry().assets = this;
 }
 
-void AAssets::init(double scaleFactor, bool embedded, Callback<double> onProgress) {
+void AAssets::init(double scaleFactor, bool embedded, Callback<double> onProgress,
+                   Callback<const std::string&> onDebugLog) {
     useEmbedded = embedded;
     if (_manager) return;
 
     _manager = std::make_unique<CustomAssetManager>(scaleFactor);
     _onProgress = std::move(onProgress);
+    _onDebugLog = std::move(onDebugLog);
     enqueueAssets(scaleFactor);
     if (embedded) {
         enqueueEmbeddedAssets(scaleFactor);

@@ -46,7 +46,8 @@ public:
     ~AAssets() override;
 
     /// Starts loading. Unless `embedded`, sound files are probed first and the missing ones left out.
-    void init(double scaleFactor = 1, bool embedded = true, Callback<double> onProgress = {});
+    void init(double scaleFactor = 1, bool embedded = true, Callback<double> onProgress = {},
+              Callback<const std::string&> onDebugLog = {});
 
     const ASoundAssets& soundAssets() const { return _soundAssets; }
     /// Whether loading has begun, and whether it has finished.
@@ -64,6 +65,8 @@ protected:
     virtual void enqueueExternalAssets(double /*scaleFactor*/) {}
 
     AssetManager& assetManager() { return *_manager; }
+    /// For a subclass that has something to tell the developers.
+    const Callback<const std::string&>& debugLog() const { return _onDebugLog; }
     void enqueueSoundAssets(const std::string& path, const std::vector<std::string>& names,
                             const std::string& fileExtension);
     /// Enqueues those of the files that turn out to exist.
@@ -80,6 +83,7 @@ private:
     ASoundAssets _soundAssets;
     std::unique_ptr<AssetManager> _manager;
     Callback<double> _onProgress;
+    Callback<const std::string&> _onDebugLog;
     std::vector<Ref<SafeEnqueueAssets>> _probes;
     bool _allEnqueued = false;
     bool _initialized = false;
