@@ -40,7 +40,10 @@ protected:
             if (text ? textsIn(*object).empty() : !dynamic_cast<Button*>(object)) continue;
             const Rectangle box = object->boundsIn(stage);
             const Rectangle ink = text ? box.inflated(-2, -box.height / 5) : box;
-            const std::string label = text ? text->_getText() : "a button";
+            const std::string label =
+                text ? text->_getText()
+                     : fmt::format("button {} at ({}, {}) {}x{}", dynamic_cast<Button*>(object)->buttonID, box.x, box.y,
+                                   box.width, box.height);
             EXPECT_TRUE(stage.area().contains({ink.x, ink.y}) && stage.area().contains({ink.right(), ink.bottom()}))
                 << label;
             for (const auto& [other, otherInk] : placed) {

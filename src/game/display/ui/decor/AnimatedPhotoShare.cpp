@@ -51,7 +51,8 @@ double AnimatedPhotoShare::shareButtonY(double scale) const {
 
 Rectangle AnimatedPhotoShare::extentAt(double scale) const {
     const Matrix toScale = Matrix::scaling(scale, scale) * Matrix::translation(-_card->pivotX(), -_card->pivotY());
-    Rectangle button = shareButtonFace();
+    // The whole button takes touches, also where its background is hidden.
+    Rectangle button = shareBtn->localBounds();
     button.x += shareBtn->x();
     button.y += shareButtonY(scale);
     return _card->boundsUnder(toScale).united(button);

@@ -21,7 +21,7 @@ public:
     /// The photo fades in while it shrinks to `endScale`; then the print and the button pop out from behind it.
     void animateIn(Callback<> endCallback, double endScale);
     void onAnimationInEnded();
-    /// What the print and the button cover once they have animated in to that scale.
+    /// What the print and the button, hidden background included, cover once they have animated in to that scale.
     Rectangle extentAt(double scale) const;
 
     const Ref<CurrencyButton> shareBtn;
