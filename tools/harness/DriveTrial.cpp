@@ -14,6 +14,8 @@
 
 #include <fmt/core.h>
 
+#include <bit>
+
 namespace trx {
 
 namespace {
@@ -61,6 +63,17 @@ void settle(VehicleBench& bench, DriveTrial::Result& result) {
     result.rideHeight = bench.ground().yAt(vehicle.objectPosition().x) - vehicle.objectPosition().y;
 }
 
+/// Folds the exact bits of every part's place and rotation into the digest.
+void record(const VehicleRig& rig, std::uint64_t& digest) {
+    constexpr std::uint64_t prime = 0x100000001b3;
+    for (const VehiclePartWithShapes* part : rig.parts()) {
+        const physics::Body& body = *part->body();
+        for (const double value : {body.position().x, body.position().y, body.rotation()}) {
+            digest = (digest ^ std::bit_cast<std::uint64_t>(value)) * prime;
+        }
+    }
+}
+
 /// Burns a frame's fuel as a run does, and puts it back.
 double fuelOfOneFrame(VehicleBench& bench) {
     FuelTank& tank = bench.vehicle().fuelTank();
@@ -94,6 +107,7 @@ DriveTrial::Result DriveTrial::run() const {
         bench.step();
         ++result.frames;
         fuel += fuelOfOneFrame(bench);
+        record(*vehicle.rig(), result.trajectory);
 
         const double x = vehicle.objectPosition().x;
         result.metres = std::max(result.metres, (x - startX) / unitsPerMetre);

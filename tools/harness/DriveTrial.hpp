@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,7 @@ struct DriveTrial {
         std::optional<double> speed300;
         double jointError = 0;                 ///< the largest at seat and neck, once the driver has been seated
         std::optional<double> fuelAtFirstCan;  ///< burnt until just before it
+        std::uint64_t trajectory = 0;          ///< a digest of every part's place and rotation, frame by frame
     };
 
     /// Throws an ArgumentError for an unknown vehicle or track.

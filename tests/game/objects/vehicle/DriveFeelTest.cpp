@@ -79,8 +79,12 @@ TEST(DriveTrials, RepeatBitForBitUpToTheCrash) {
     const auto second = trial.run();  // with everything at other addresses
     EXPECT_EQ(first.end, DriveTrial::End::Crash);
     EXPECT_EQ(first.frames, second.frames);
-    EXPECT_EQ(first.metres, second.metres);
+    EXPECT_EQ(first.trajectory, second.trajectory);
     EXPECT_EQ(first.jointError, second.jointError);
+
+    DriveTrial later = trial;
+    later.frames = first.frames - 1;
+    EXPECT_NE(later.run().trajectory, first.trajectory);  // the digest sees each frame
 }
 
 }  // namespace
