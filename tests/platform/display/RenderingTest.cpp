@@ -15,6 +15,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <tuple>
+
 namespace trx {
 namespace {
 
@@ -63,6 +66,26 @@ TEST_F(Rendering, AnObjectIsDrawnWhereItsBoundsAre) {
     parent->setClipRect(Rectangle{0, 0, 100, 100});
     EXPECT_EQ(snapshot().at(398, 151), 0U);
     EXPECT_EQ(snapshot().at(398, 248), green);
+}
+
+TEST_F(Rendering, ASkewLeansTheLeftEdgeAndShortensTheSides) {
+    auto quad = stage.addChild(make<Quad>(100, 100, red));
+    quad->setPosition(500, 100);
+    quad->setSkewX(pi / 6);  // the left edge runs from (500, 100) to (450, 186.6)
+
+    const Rectangle bounds = quad->boundsIn(stage);
+    EXPECT_NEAR(bounds.x, 450, 1e-9);
+    EXPECT_NEAR(bounds.width, 150, 1e-9);
+    EXPECT_NEAR(bounds.height, 50 * std::sqrt(3), 1e-9);
+    const Snapshot picture = snapshot();
+    for (const auto& [x, y, color] : {std::tuple{452, 185, red},
+                                      {497, 110, red},
+                                      {492, 110, 0U},
+                                      {547, 180, red},
+                                      {557, 180, 0U},
+                                      {452, 189, 0U}}) {
+        EXPECT_EQ(picture.at(x, y), color) << x << ", " << y;
+    }
 }
 
 TEST_F(Rendering, BlendingIsPremultiplied) {
