@@ -7,7 +7,8 @@ namespace trx {
 class DisplayObject;
 class Renderer;
 
-/// Changes how a display object is drawn. See ColorMatrixFilter, BlurFilter and ShaderFilter.
+/// Changes how a display object is drawn. See ColorMatrixFilter, and OffscreenFilter for those that work on a picture
+/// of the object with shader programs of their own, such as BlurFilter.
 class Filter : public Object {
 public:
     /// Takes the place of `object.render(renderer)`.

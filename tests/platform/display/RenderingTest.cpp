@@ -3,9 +3,11 @@
 #include "platform/display/BlurFilter.hpp"
 #include "platform/display/ColorMatrixFilter.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/Mesh.hpp"
 #include "platform/display/NineSliceImage.hpp"
 #include "platform/display/RenderTexture.hpp"
 #include "platform/display/Renderer.hpp"
+#include "platform/display/ShaderProgram.hpp"
 #include "platform/display/Sprite3D.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextureAtlas.hpp"
@@ -14,6 +16,9 @@
 #include "support/RuntimeFixture.hpp"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
+#include <tuple>
 
 namespace trx {
 namespace {
@@ -63,6 +68,26 @@ TEST_F(Rendering, AnObjectIsDrawnWhereItsBoundsAre) {
     parent->setClipRect(Rectangle{0, 0, 100, 100});
     EXPECT_EQ(snapshot().at(398, 151), 0U);
     EXPECT_EQ(snapshot().at(398, 248), green);
+}
+
+TEST_F(Rendering, ASkewLeansTheLeftEdgeAndShortensTheSides) {
+    auto quad = stage.addChild(make<Quad>(100, 100, red));
+    quad->setPosition(500, 100);
+    quad->setSkewX(pi / 6);  // the left edge runs from (500, 100) to (450, 186.6)
+
+    const Rectangle bounds = quad->boundsIn(stage);
+    EXPECT_NEAR(bounds.x, 450, 1e-9);
+    EXPECT_NEAR(bounds.width, 150, 1e-9);
+    EXPECT_NEAR(bounds.height, 50 * std::sqrt(3), 1e-9);
+    const Snapshot picture = snapshot();
+    for (const auto& [x, y, color] : {std::tuple{452, 185, red},
+                                      {497, 110, red},
+                                      {492, 110, 0U},
+                                      {547, 180, red},
+                                      {557, 180, 0U},
+                                      {452, 189, 0U}}) {
+        EXPECT_EQ(picture.at(x, y), color) << x << ", " << y;
+    }
 }
 
 TEST_F(Rendering, BlendingIsPremultiplied) {
@@ -154,6 +179,68 @@ TEST_F(Rendering, FiltersRecolourBlurAndGlow) {
     quad->setFilter(BlurFilter::glow(blue, 1, 4, 1));
     EXPECT_EQ(snapshot().at(101, 150), red);
     EXPECT_NEAR(snapshot().at(98, 150), 0xB0, 0x30);
+}
+
+/// A 100x100 square of its own vertex buffers: positions in one, a red or green per corner in the other.
+class Swatch : public DisplayObject {
+public:
+    Swatch() {
+        _mesh->setVertices(0, std::vector<float>{0, 0, 100, 0, 0, 100, 100, 100});
+        _mesh->setVertices(1, std::vector<float>{1, 1, 0, 0});
+        _mesh->setIndices(std::vector<std::uint16_t>{0, 1, 2, 1, 3, 2});
+    }
+
+    Rectangle boundsUnder(const Matrix& matrix) const override { return matrix.boundsOf({0, 0, 100, 100}); }
+    void render(Renderer& renderer) override {
+        ++drawn;
+        renderer.drawMesh(*_mesh, program(), nullptr, 2);
+    }
+
+    int drawn = 0;
+
+private:
+    static ShaderProgram& program() {
+        return ShaderProgram::named("swatch", R"(
+            layout(location = 0) in vec2 position;
+            layout(location = 1) in float redness;
+            uniform mat3 transform;
+            uniform float alpha;
+            out vec4 color;
+            void main() {
+                vec3 clip = transform * vec3(position, 1.0);
+                gl_Position = vec4(clip.xy, 0.0, clip.z);
+                color = vec4(redness, 1.0 - redness, 0.0, 1.0) * alpha;
+            })",
+                                    R"(
+            in vec4 color;
+            out vec4 result;
+            void main() { result = color; })");
+    }
+
+    Ref<Mesh> _mesh = make<Mesh>(std::vector<std::vector<int>>{{2}, {1}});
+};
+
+TEST_F(Rendering, ACustomVertexBufferIsDrawnWithItsObjectsTransformAndAlpha) {
+    auto swatch = stage.addChild(make<Swatch>());
+    swatch->setPosition(300, 100);
+    swatch->setRotation(pi / 2);  // red on the right, fading to green on the left
+    const auto expectRedGreen = [](Color color, int red, int green) {
+        EXPECT_NEAR(color >> 16, red, 2);
+        EXPECT_NEAR(color >> 8 & 0xFF, green, 2);
+        EXPECT_EQ(color & 0xFF, 0U);
+    };
+    const Snapshot picture = snapshot();
+    expectRedGreen(picture.at(298, 102), 251, 4);
+    expectRedGreen(picture.at(250, 150), 129, 126);
+    expectRedGreen(picture.at(202, 198), 6, 249);
+    EXPECT_EQ(picture.at(302, 102), 0U);
+    EXPECT_EQ(picture.at(198, 198), 0U);
+
+    swatch->setAlpha(0.5);
+    expectRedGreen(snapshot().at(298, 102), 125, 2);
+    const int drawn = swatch->drawn;
+    step(2);
+    EXPECT_EQ(swatch->drawn, drawn + 2);
 }
 
 TEST_F(Rendering, TwoThousandMovingImagesOfOneAtlasAreOneDrawCallAndAllocateNothing) {

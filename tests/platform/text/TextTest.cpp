@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
 
 namespace trx {
 namespace {
@@ -96,6 +97,13 @@ TEST_F(TextTest, AnOutlineIsSolidAndWholeAtEveryScale) {
         EXPECT_EQ(gaps, 0);
         EXPECT_EQ(cutOff, 0);
     }
+}
+
+TEST_F(TextTest, ACountThatChangesEveryFewFramesDrawsEachDigitOnlyOnce) {
+    FontLibrary& fonts = FontLibrary::getInstance();
+    for (int count = 0; count < 1000; count += 7) TextPicture::paint(layOut(std::to_string(count)), {});
+    EXPECT_GE(fonts.numGlyphs(), 10u);
+    EXPECT_LE(fonts.numGlyphs(), 20u) << "each digit at most at each of its two column phases";
 }
 
 TEST_F(TextTest, APlainFieldShrinksItsTextIntoItsBox) {
