@@ -142,9 +142,10 @@ void Zumbrel::initializeGame() {
 
     registerTransitions(screenManager()->transitionManager());
     Screen::setDefaultBackgroundColor(screenBackground);
+    const PersistentScreens persistent = makePersistentScreens();
     loadDisplayUpdateOnInit(0.5);
 
-    registerScreens(*screenManager());
+    registerScreens(*screenManager(), persistent);
     loadDisplayUpdateOnInit(1);
     loadDisplayDispose();
 

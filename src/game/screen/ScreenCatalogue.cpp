@@ -24,16 +24,24 @@ constexpr const char* setUp = SinglePlayerSetupScreen::SINGLE_PLAYER_SETUP_SCREE
 
 constexpr double transitionSeconds = 0.7;
 
+enum class Kind { Flip, Cube };
+
+// clang-format off
 constexpr struct {
+    const char* name;
+    Kind kind;
     const char* mode;
-    const char* flipPreset;
-    const char* cubePreset;
-} directions[] = {
-    {ITransition::BOTTOM2TOP, "FLIP_UP", "CUBE_UP"},
-    {ITransition::TOP2BOTTOM, "FLIP_DOWN", "CUBE_DOWN"},
-    {ITransition::RIGHT2LEFT, "FLIP_LEFT", "CUBE_LEFT"},
-    {ITransition::LEFT2RIGHT, "FLIP_RIGHT", "CUBE_RIGHT"},
+} presets[] = {
+    {"FLIP_UP",    Kind::Flip, ITransition::BOTTOM2TOP},
+    {"FLIP_DOWN",  Kind::Flip, ITransition::TOP2BOTTOM},
+    {"FLIP_LEFT",  Kind::Flip, ITransition::RIGHT2LEFT},
+    {"FLIP_RIGHT", Kind::Flip, ITransition::LEFT2RIGHT},
+    {"CUBE_DOWN",  Kind::Cube, ITransition::TOP2BOTTOM},
+    {"CUBE_UP",    Kind::Cube, ITransition::BOTTOM2TOP},
+    {"CUBE_LEFT",  Kind::Cube, ITransition::RIGHT2LEFT},
+    {"CUBE_RIGHT", Kind::Cube, ITransition::LEFT2RIGHT},
 };
+// clang-format on
 
 // clang-format off
 constexpr struct {
@@ -56,23 +64,27 @@ constexpr struct {
 }  // namespace
 
 void registerTransitions(TransitionManager& transitions) {
-    const auto flip = make<FlipTransition>(ITransition::BOTTOM2TOP, transitionSeconds, "easeInOut");
-    const auto cube = make<CubeTransition>(ITransition::BOTTOM2TOP, transitionSeconds, "easeInOut");
-    for (const auto& [mode, flipPreset, cubePreset] : directions) {
-        transitions.registerTransitionPreset(flip, TransitionParams{.mode = mode}, flipPreset);
-        transitions.registerTransitionPreset(cube, TransitionParams{.mode = mode}, cubePreset);
+    // All flips share one transition, and all cubes another.
+    const Ref<ATransition> flip = make<FlipTransition>(ITransition::BOTTOM2TOP, transitionSeconds, "easeInOut");
+    const Ref<ATransition> cube = make<CubeTransition>(ITransition::BOTTOM2TOP, transitionSeconds, "easeInOut");
+    for (const auto& [name, kind, mode] : presets) {
+        transitions.registerTransitionPreset(kind == Kind::Flip ? flip : cube, TransitionParams{.mode = mode}, name);
     }
     for (const auto& [from, to, preset] : changes) transitions.registerScreen2ScreenTransition(from, to, preset);
     transitions.warmUp();
 }
 
-void registerScreens(ScreenManager& screens) {
+PersistentScreens makePersistentScreens() {
+    return {.mainScreen = make<MainScreen>(), .singlePlayerSetupScreen = make<SinglePlayerSetupScreen>()};
+}
+
+void registerScreens(ScreenManager& screens, const PersistentScreens& persistent) {
     screens.registerOnFlyScreen<AdvertsTestScreen>(AdvertsTestScreen::ADVERTS_SCREEN);
     screens.registerOnFlyScreen<SocialShareTestScreen>(SocialShareTestScreen::SHARE_SCREEN);
     screens.registerOnFlyScreen<CreditsScreen>(credits);
     screens.registerOnFlyScreen<LevelScreen>(level);
-    screens.registerPersistentScreen(menu, make<MainScreen>());
-    screens.registerPersistentScreen(setUp, make<SinglePlayerSetupScreen>());
+    screens.registerPersistentScreen(menu, persistent.mainScreen);
+    screens.registerPersistentScreen(setUp, persistent.singlePlayerSetupScreen);
 }
 
 }  // namespace trx

@@ -120,7 +120,7 @@ TEST_P(Graphics, TheRunKeepsTheChosenFrameRateButItsWindowsTheFullOne) {
 
 INSTANTIATE_TEST_SUITE_P(Settings, Graphics,
                          testing::Values(Quality{"Lowest", 1, 0, "30 Fps", 30}, Quality{"Still", 2, 2, "40 Fps", 40},
-                                         Quality{"Windy", 3, 4, "FRIM", 60}, Quality{"Highest", 4, 4, "60 Fps", 60}),
+                                         Quality{"Windy", 3, 4, "60 Fps", 60}, Quality{"Highest", 4, 4, "FRIM", 60}),
                          testing::PrintToStringParamName());
 
 }  // namespace

@@ -53,6 +53,8 @@ TEST_F(GraphicsSettings, ChoosersStopAtTheirEndsAndCountOnlyWhenSaved) {
     EXPECT_EQ(shownValues(), "High;FRIM;High;Medium;");
     EXPECT_EQ(UserData::current().graphicSettingsData().get("grassSett"), Value(3));
     EXPECT_TRUE(ParticleController::HIGH_QUALITY());
+    game.press("close_WND");
+    game.untilWindow("");
 }
 
 class DeveloperScreens : public GameFixture {

@@ -42,7 +42,7 @@ TEST_F(WindowTest, AVetoKeepsTheScreenAndTheSceneStopped) {
     dialog->refuses = false;
     const auto nested = openDialog(*dialog);
     const auto waiting = openDialog(*dialog);
-    game.event("ch_scr", Value::map({{"screen", "page"}}));
+    game.press("ch_scr");  // in the nested window, which goes with the screen
     game.untilScreen("page");
     EXPECT_FALSE(dialog || nested || waiting || game.window());
 }

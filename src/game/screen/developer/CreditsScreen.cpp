@@ -35,7 +35,6 @@ void CreditsScreen::initialize() {
     };
     const auto logo = link("KELV_WEB", KELV_WEB, 120);
     logo->setPosition(half(Stage::getInstance().stageWidth() - logo->width()), 100);
-    logo->setTextBounds({-25, 32, 80, 18});  // below the square, which is too small for it
     const std::vector links{link("FB", KELV_FACEBOOK), link("TW", KELV_TWITTER), link("YT", KELV_YOUTUBE),
                             link("GP", KELV_GOOGLE_PLUS)};
     GridAlign::left2Right(links, 4, half(Stage::getInstance().stageWidth()) - 75, 420, 10, 10);

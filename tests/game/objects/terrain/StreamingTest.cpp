@@ -14,6 +14,7 @@
 #include "game/objects/terrain/ground/TerrainPolygonPool.hpp"
 #include "game/objects/terrain/pickups/CoinAnimationPool.hpp"
 #include "game/objects/terrain/pickups/PoolCollectible.hpp"
+#include "game/objects/vehicle/parts/SwayObject.hpp"
 #include "game/physx/CollisionConstants.hpp"
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
@@ -249,6 +250,22 @@ TEST_F(Terrain, GrassMovesOnlyAtHighQualityAndWhileAnimated) {
     EXPECT_TRUE(moves());
     terrain->movingGrass()->setAnimationEnabled(false);
     EXPECT_FALSE(moves());
+}
+
+TEST_F(Terrain, OnlyUltraGrassIsPushedByWhatPassesThroughIt) {
+    const auto grassAfter = [&](int quality, bool pushed) {
+        open("lvl_06", quality);
+        lookAt(1000);
+        if (pushed) {
+            const auto body = make<physics::Body>(physics::BodyType::Kinematic, Point{1000, 0});
+            body->setVelocity({400, 0});
+            terrain->movingGrass()->addSwayObject(make<SwayObject>(body, 300));
+        }
+        step(8);
+        return snapshot().pixels;
+    };
+    EXPECT_EQ(grassAfter(GrassSettings::HIGH, true), grassAfter(GrassSettings::HIGH, false));
+    EXPECT_NE(grassAfter(GrassSettings::ULTRA, true), grassAfter(GrassSettings::ULTRA, false));
 }
 
 TEST_F(Terrain, ACoinAnimationLastsFortyFramesAndIsReused) {
