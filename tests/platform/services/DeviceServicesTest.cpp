@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -55,18 +56,22 @@ TEST(Reachability, FollowsARealServerUpAndDownWithoutWaitingForIt) {
     std::vector<bool> reports;
     monitor.statusReported.add(&monitor, [&](bool reachable) { reports.push_back(reachable); });
 
-    // The server is silent: a frame that waited for it would take the monitor's whole ten seconds of patience.
-    const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < 100; ++frame) FrameLoop::getInstance().runFrame(0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // A frame that waited for the server would take up to the monitor's ten seconds of patience.
+    std::chrono::steady_clock::duration longestFrame{};
+    const auto frame = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        FrameLoop::getInstance().runFrame(0);
+        longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - start);
+    };
+    for (int silent = 0; silent < 100; ++silent) frame();
     EXPECT_THAT(reports, testing::IsEmpty());
 
     const auto awaitReport = [&](const std::string& status) {
         const std::size_t before = reports.size();
         Clock::getInstance().advance(HttpMonitor::pauseMilliseconds);
-        for (int frame = 0; frame < 2000 && reports.size() == before; ++frame, usleep(1000)) {
+        for (int frames = 0; frames < 2000 && reports.size() == before; ++frames, usleep(1000)) {
             if (server) server->answer(status);
-            FrameLoop::getInstance().runFrame(0);
+            frame();
         }
     };
     awaitReport("200 OK");
@@ -75,6 +80,7 @@ TEST(Reachability, FollowsARealServerUpAndDownWithoutWaitingForIt) {
     server.reset();
     awaitReport("");
     EXPECT_THAT(reports, ElementsAre(true, false, true, false));
+    EXPECT_LT(longestFrame, std::chrono::seconds(1)) << "the silent server, the answers and the refusal alike";
 }
 
 TEST(DesktopApps, AreTheEntriesOfTheDataFolders) {

@@ -12,6 +12,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace trx {
 namespace {
 
@@ -30,21 +32,37 @@ protected:
         return nullptr;
     }
 
-    /// By the keyboard, keeping the vehicle roughly parallel to the ground.
-    void driveUntil(std::string_view what, const std::function<bool()>& arrived) {
+    enum class By { keys, fingers };
+
+    /// Keeps the vehicle roughly parallel to the ground, by the arrow keys or with a finger on each pedal.
+    void driveUntil(std::string_view what, const std::function<bool()>& arrived, By by = By::keys) {
+        struct Pedal {
+            Key key;
+            Point place;
+            int finger;
+            bool down = false;
+        };
+        Pedal gas{Key::Right, gasPedal, 1}, brake{Key::Left, brakePedal, 2};
+        const auto hold = [&](Pedal& pedal, bool down) {
+            if (by == By::keys) {
+                down ? game.keyDown(pedal.key) : game.keyUp(pedal.key);
+            } else if (std::exchange(pedal.down, down) != down) {
+                down ? game.touchDown(pedal.place, pedal.finger) : game.touchUp(pedal.place, pedal.finger);
+            }
+        };
         const QuarterCosineTerrainGen& ground = run().terrain()->getTerrainGenenerator();
         const auto steer = [&] {
             const bool grounded = vehicle().wheel1OnGround() || vehicle().wheel2OnGround();
             const double ahead = x() + (grounded ? 0 : vehicle().objectVelocity().x * 0.4);
             const double slope = std::atan2(ground.getY(ahead + 50) - ground.getY(ahead - 50), 100);
             const double noseUp = slope - vehicle().vehicleRotation();
-            noseUp < (grounded ? 0.45 : -0.2) ? game.keyDown(Key::Right) : game.keyUp(Key::Right);
-            noseUp > (grounded ? 0.8 : 0.2) ? game.keyDown(Key::Left) : game.keyUp(Key::Left);
+            hold(gas, noseUp < (grounded ? 0.45 : -0.2));
+            hold(brake, noseUp > (grounded ? 0.8 : 0.2));
             return arrived();
         };
         game.waitUntil(what, steer, 4000);
-        game.keyUp(Key::Right);
-        game.keyUp(Key::Left);
+        hold(gas, false);
+        hold(brake, false);
     }
 };
 
@@ -118,6 +136,28 @@ TEST_F(Driving, TwoFingersHoldThePedalsWhereverTheySlide) {
     game.untilWindow("");
     game.wait(2);
     EXPECT_EQ(vehicle().drivingState(), Vehicle::CTRL_STATE_NOT_DRIVING);
+}
+
+TEST_F(Driving, ARunDrivenByTwoFingersCollectsCoinsAndACanAndIsPaid) {
+    startGame(1);
+    driveUntil(
+        "a fuel can", [&] { return stats().fuelCansCollected == 1; }, By::fingers);
+    EXPECT_GT(vehicle().fuelTank().fuel(), 0.95 * vehicle().fuelTank().maxVolume());
+    EXPECT_GT(stats().currencyCoinsCollected, 0);
+    EXPECT_EQ(coins(), 1000 + stats().currencyTotalCollected);
+    game.wait(2);
+    EXPECT_EQ(vehicle().drivingState(), Vehicle::CTRL_STATE_NOT_DRIVING) << "both fingers are lifted";
+
+    giveUp();
+    game.untilWindow("GameOverWindow");
+    const LevelStats earned = stats();
+    const int experience = toInt32(DriverExperienceFunction::_getExperience(earned.distanceTraveled()));
+    const int furthest = run().milestones().furthest();
+    game.restart();
+    game.boot();
+    EXPECT_EQ(coins(), 1000 + earned.currencyTotalCollected);
+    EXPECT_EQ(driver().xp(), experience);
+    EXPECT_EQ(track().bestDistance(), furthest);
 }
 
 TEST_F(Driving, StuntsPayAndChargeTheTurboWhichItsButtonFires) {

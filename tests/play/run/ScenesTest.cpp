@@ -10,7 +10,10 @@
 #include "kelve/screen/Screen.hpp"
 #include "kelve/screen/ScreenManager.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/runtime/Snapshot.hpp"
 #include "play/run/RunFixture.hpp"
+
+#include <cstdlib>
 
 namespace trx {
 namespace {
@@ -36,6 +39,13 @@ protected:
         return *scene;
     }
 
+    /// With TRUNDLAX_PICTURES set to a folder, saves a picture there.
+    void picture(const std::string& name) {
+        if (const char* folder = std::getenv("TRUNDLAX_PICTURES")) {
+            game.screenshot().savePng(std::string(folder) + "/" + name + ".png");
+        }
+    }
+
     template <class T>
     static std::vector<T*> childrenOf(const Sprite& scene) {
         std::vector<T*> found;
@@ -55,6 +65,7 @@ TEST_F(Scenes, TheTitleSceneDrivesItselfWithEveryVehicle) {
         const DisplayObject& title = *scene.children().back();
         EXPECT_EQ(title.x(), 226 - 500);
         game.wait(600);
+        picture("title-" + id);
         EXPECT_GT(scene.vehicle()->objectPosition().x, 1300 + 2000);
         EXPECT_LT(std::abs(scene.vehicle()->vehicleRotation()), 1);
         EXPECT_EQ(title.bounds(), (Rectangle{226, 15, 400, 120}));
@@ -76,6 +87,7 @@ TEST_F(Scenes, EveryVehicleStandsStillOnTheGarageFloor) {
         const Point rest = vehicle.objectPosition();
         garage.spawnVehicle(id);
         game.wait(1200);
+        picture("garage-" + id);
         EXPECT_LT((vehicle.objectPosition() - rest).length(), 1);
         EXPECT_NEAR(rest.x, startX, 15);
         for (const WheelPart* wheel : vehicle.rig()->wheels()) {

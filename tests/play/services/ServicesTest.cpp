@@ -153,6 +153,41 @@ TEST_F(DemoServices, AVideoPaysOnlyWhenWatchedAndNeverSavesItsMute) {
     EXPECT_EQ(Currency::getInstance().coins(), 1250);
 }
 
+TEST_F(DemoServices, AVideoThatLoadsLateOrNeverLeavesNoWindowBehindAndPaysOnce) {
+    const auto muted = [] { return SoundManager::getInstance().getGroup(SoundManager::GROUP_SFX).mute(); };
+    const auto openWaiting = [&] {
+        open(make<ChartboostRewardWindow>(Currency::COINS, 250));
+        game.wait(60);
+        EXPECT_EQ(DemoCard::top(), nullptr) << "nothing is cached";
+        EXPECT_TRUE(muted());
+    };
+    DemoScript& script = DemoScript::getInstance();
+    script.advertsFail = true;
+    script.latencyMilliseconds = 4000;
+    open(make<ChartboostRewardWindow>(Currency::COINS, 250));
+    choose("Skip");  // uses up the video cached at the start
+    game.untilWindow("");
+
+    openWaiting();
+    game.untilWindow("");  // the failure to load ends it
+    EXPECT_FALSE(muted());
+
+    script.advertsFail = false;
+    openWaiting();
+    game.wait(300);  // the video arrives, too late for this window, which waits for a touch on its barrier
+    EXPECT_EQ(game.windowName(), "ChartboostRewardWindow");
+    game.tap({400, 200});
+    game.untilWindow("");
+    EXPECT_FALSE(muted());
+    EXPECT_EQ(Currency::getInstance().coins(), 1000);
+
+    open(make<ChartboostRewardWindow>(Currency::COINS, 250));
+    game.untilWindow("");
+    game.wait(60);
+    EXPECT_EQ(Currency::getInstance().coins(), 1250);
+    EXPECT_EQ(Stores::getInstance().flushedData("_Crc")["_cs"].integer(), 1250);
+}
+
 TEST_F(DemoServices, APartnerAppPaysOnceAfterItIsInstalled) {
     const PartnerApp app = Settings::getInstance().partnerApps.at(1);
     const auto pressTile = [&](int times) {
