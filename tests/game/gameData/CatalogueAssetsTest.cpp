@@ -10,6 +10,8 @@
 #include "platform/core/MissingContent.hpp"
 #include "support/GameFixture.hpp"
 
+#include <set>
+
 namespace trx {
 namespace {
 
@@ -22,9 +24,11 @@ void lookUp(const std::vector<std::string>& textureNames) {
 TEST_F(CatalogueAssets, EveryPictureAndTextThatTheyNameExists) {
     game.waitUntil("the start-up", [] { return Game::userData() != nullptr; });
 
+    std::set<std::string> heldBonuses;  // a driver's info window names each of them
     for (const std::string& id : DriverPresets::list()) {
         const Driver& driver = *DriverPresets::getDriver(id);
         lookUp({driver.headTextureName, driver.bodyTextureName, driver.armTextureName});
+        heldBonuses.insert(driver.defaultBonuses().begin(), driver.defaultBonuses().end());
     }
     for (const VehicleProperties* vehicle : VehiclePresets::getCachedVehiclesInArray())
         lookUp({vehicle->previewTextureName});
@@ -43,6 +47,10 @@ TEST_F(CatalogueAssets, EveryPictureAndTextThatTheyNameExists) {
         EXPECT_NE(UpgradeConstants::getUpgradeDescription(kind), "");
     }
     for (const std::string& bonus : DriverBonuses::getBonusIDsForPurchase()) {
+        heldBonuses.insert(bonus);
+        EXPECT_NE(DriverBonuses::getBonusShortTitle(bonus), "+ 1% ") << bonus;
+    }
+    for (const std::string& bonus : heldBonuses) {
         EXPECT_TRUE(DriverBonuses::getBonusTexture(bonus));
         EXPECT_NE(DriverBonuses::getBonusTitle(bonus), "");
         EXPECT_NE(DriverBonuses::getBonusDescription(bonus), "");
