@@ -1,11 +1,14 @@
 #include "game/display/fx/EffectTextures.hpp"
 #include "game/objects/terrain/QuarterCosineTerrain.hpp"
 #include "game/objects/terrain/grass/MovingGrass.hpp"
+#include "game/objects/terrain/ground/SurfaceImagePool.hpp"
+#include "game/objects/terrain/ground/TerrainPolygonPool.hpp"
 #include "game/objects/vehicle/parts/WheelPart.hpp"
 #include "kelve/physics/FRIMPhysics.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/ImageSequence.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/physics/Space.hpp"
 #include "platform/runtime/FrameLoop.hpp"
 #include "play/run/RunFixture.hpp"
 
@@ -55,6 +58,25 @@ protected:
         return places;
     }
 
+    /// What a run holds at one moment; none of it may keep growing as the run goes on.
+    struct Census {
+        std::size_t bodies, images;
+        int objects, groundPieces;
+    };
+
+    Census census() const {
+        const auto countUnder = [](auto& self, const DisplayObject& root) -> std::size_t {
+            std::size_t count = 1;
+            if (const auto* container = dynamic_cast<const Sprite*>(&root)) {
+                for (const DisplayObject* child : container->children()) count += self(self, *child);
+            }
+            return count;
+        };
+        return {run().physics()->space().bodies().size(), countUnder(countUnder, Stage::getInstance()),
+                run().numObjects(),
+                TerrainPolygonPool::getTerrainPolygonPool().size() + SurfaceImagePool::getSurfaceImagePool().size()};
+    }
+
     static int fireballs() {
         const auto isFireball = [](DisplayObject* object) { return dynamic_cast<ImageSequence*>(object) != nullptr; };
         return static_cast<int>(std::ranges::count_if(shownIn(Stage::getInstance()), isFireball));
@@ -97,6 +119,54 @@ TEST_P(Graphics, EffectsLastThroughATurboACrashARespawnAndTheEndOfTheScene) {
     game.startRun("lvl_04");
     play(90);
     EXPECT_EQ(wheelFlares().size() + fireballs(), 0u);
+}
+
+TEST_P(Graphics, NothingPilesUpOverALongRunWithPickUpsTurbosCrashesAndRespawns) {
+    const auto setDownNear = [&](double goal) {
+        for (double along = x(); std::abs(goal - along) > 300; along += goal > along ? 300 : -300) {
+            run().moveVehicle(along, -3500);  // over the highest hills
+            game.wait();
+        }
+        run().moveVehicle(goal, -3500);
+        game.wait(20);  // for the camera, and the ground that follows it
+        const Point start = run().terrain()->getTerrainGenenerator().getNearestVerticle(goal);
+        run().respawnVehicle(static_cast<int>(start.x), static_cast<int>(start.y) - 80);
+    };
+    const auto playALeg = [&](double from) {
+        setDownNear(from);
+        run().turboMode()._addBonus(TurboMode::BONUS_NEED);
+        run().turboMode()._active();
+        // Each respawn comes within the three seconds that a wreck is shown for, so no continue is offered.
+        const int second = GetParam().framesPerSecond;
+        game.keyDown(Key::Right);
+        game.wait(second * 3 / 2);
+        game.keyUp(Key::Right);
+        setDownNear(x());
+        game.wait(second);
+        crash();
+        game.wait(second / 3);
+        setDownNear(x());
+        ASSERT_EQ(game.windowName(), "");
+    };
+    const auto lookAroundAt = [&](double place) {
+        setDownNear(place);
+        game.wait(90);
+        return census();
+    };
+
+    for (double from = 2000; from < 60000; from += 25000) playALeg(from);
+    const Census early = lookAroundAt(27000);
+    for (double from = 60000; from < 130000; from += 25000) playALeg(from);
+    const int groundPieces = census().groundPieces;
+    for (double from = 130000; from < 300000; from += 25000) playALeg(from);
+    EXPECT_EQ(census().groundPieces, groundPieces) << "the ground's pools have grown to what the roughest hills take";
+    const Census late = lookAroundAt(27000);
+
+    EXPECT_GT(stats().currencyCoinsCollected, 0);
+    // The same place shows the same ground, no more coins than before and as much smoke.
+    EXPECT_LE(late.bodies, early.bodies);
+    EXPECT_LE(late.objects, early.objects);
+    EXPECT_LE(late.images, early.images + 10);
 }
 
 TEST_P(Graphics, TheRunKeepsTheChosenFrameRateButItsWindowsTheFullOne) {
