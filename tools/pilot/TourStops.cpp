@@ -333,7 +333,9 @@ std::vector<TourStop> screensAndWindows() {
         {"editor-long-id",     Run,      "", {}, {}, editing({V::MONSTER_TRUCK_GOLD})},
         {"editor-body",        Run,      "", {}, {}, editing({"MUSTANG", "[Body] chassis"})},
         {"editor-shapes",      Run,      "", {}, {}, editing({"MUSTANG", "[Body] chassis", "edit shapes"})},
+        {"editor-wheel",       Run,      "", {}, {}, editing({"MUSTANG", "[Wheel] wheel1"})},
         {"editor-joint",       Run,      "", {}, {}, editing({"BUGGY", "[LineJoint] WHEEL_1_BODY_LJ"})},
+        {"editor-pick-list",   Run,      "", {}, {}, editing({"BUGGY", "[LineJoint] WHEEL_1_BODY_LJ", "wheel1"})},
         {"editor-motor",       Run,      "", {}, {}, editing({"MOTORBIKE", "+Motor J."})},
         {"editor-exhaust",     Garage,   "", {}, {}, editing({"ATV", "[Exhaust]"})},
 
