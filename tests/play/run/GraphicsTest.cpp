@@ -3,13 +3,16 @@
 #include "game/objects/terrain/grass/MovingGrass.hpp"
 #include "game/objects/terrain/ground/SurfaceImagePool.hpp"
 #include "game/objects/terrain/ground/TerrainPolygonPool.hpp"
+#include "game/objects/vehicle/VehicleRig.hpp"
 #include "game/objects/vehicle/parts/WheelPart.hpp"
 #include "kelve/physics/FRIMPhysics.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/ImageSequence.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/physics/Body.hpp"
 #include "platform/physics/Space.hpp"
 #include "platform/runtime/FrameLoop.hpp"
+#include "platform/scene/Camera.hpp"
 #include "play/run/RunFixture.hpp"
 
 namespace trx {
@@ -186,6 +189,36 @@ TEST_P(Graphics, TheRunKeepsTheChosenFrameRateButItsWindowsTheFullOne) {
     game.press("close_WND");
     game.untilWindow("");
     EXPECT_EQ(FrameLoop::getInstance().frameRate(), GetParam().framesPerSecond);
+}
+
+/// The widest stage there is, in a window of a 21:9 monitor.
+class WideView : public RunFixture {
+protected:
+    WideView() : RunFixture(HarnessOptions{.launch = {.window = {2100, 900}}}) {}
+};
+
+TEST_F(WideView, NeverShowsAnEndOfTheGroundAtTopSpeed) {
+    startGame(10);
+    ASSERT_EQ(Stage::getInstance().stageWidth(), 1000);
+    double widest = 0;
+    for (int frame = 0; frame < 400 && !HasFailure(); ++frame) {
+        for (VehiclePartWithShapes* part : vehicle().rig()->parts()) {
+            part->body()->setVelocity({1000, part->body()->velocity().y});  // beyond what any vehicle reaches
+        }
+        game.wait();
+        std::optional<Rectangle> ground;
+        for (const physics::Body* body : run().physics()->space().bodies()) {
+            if (body->type() == physics::BodyType::Static)
+                ground = ground.value_or(body->bounds()).united(body->bounds());
+        }
+        const Rectangle view = run().camera().visibleArea();
+        widest = std::max(widest, view.width);
+        ASSERT_GE(ground->right(), view.right()) << "at x " << x() << " the ground ends in view";
+        if (ground->x > 0) {
+            ASSERT_LE(ground->x, view.x) << "at x " << x() << " the ground starts in view";
+        }
+    }
+    EXPECT_NEAR(widest, 2000, 1) << "zoomed out all the way";
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, Graphics,
