@@ -167,6 +167,19 @@ void rearUp(Harness& game) {
     }
 }
 
+/// Sets the vehicle down on the ground far along the track, where the numbers grow large.
+auto landingAt(double x) {
+    return [x](Harness& game) {
+        game.wait(30);
+        Level& run = *game.run();
+        run.moveVehicle(x, -4000);
+        game.wait(20);  // the camera catches up, and the ground is laid out to there
+        const Point start = run.terrain()->getTerrainGenenerator().getNearestVerticle(x);  // of the hill under x
+        run.moveVehicle(start.x, start.y - 120);
+        game.wait(90);
+    };
+}
+
 void burnMostFuel(Harness& game) {
     game.wait(60);
     FuelTank& tank = game.run()->vehicle()->fuelTank();
@@ -320,7 +333,9 @@ std::vector<TourStop> screensAndWindows() {
         {"editor-long-id",     Run,      "", {}, {}, editing({V::MONSTER_TRUCK_GOLD})},
         {"editor-body",        Run,      "", {}, {}, editing({"MUSTANG", "[Body] chassis"})},
         {"editor-shapes",      Run,      "", {}, {}, editing({"MUSTANG", "[Body] chassis", "edit shapes"})},
+        {"editor-wheel",       Run,      "", {}, {}, editing({"MUSTANG", "[Wheel] wheel1"})},
         {"editor-joint",       Run,      "", {}, {}, editing({"BUGGY", "[LineJoint] WHEEL_1_BODY_LJ"})},
+        {"editor-pick-list",   Run,      "", {}, {}, editing({"BUGGY", "[LineJoint] WHEEL_1_BODY_LJ", "wheel1"})},
         {"editor-motor",       Run,      "", {}, {}, editing({"MOTORBIKE", "+Motor J."})},
         {"editor-exhaust",     Garage,   "", {}, {}, editing({"ATV", "[Exhaust]"})},
 
@@ -341,6 +356,9 @@ std::vector<TourStop> tourStops() {
     for (TourStop& stop : purchases()) stops.push_back(std::move(stop));
     for (const char* id : {L::LEVEL01, L::LEVEL02, L::LEVEL03, L::LEVEL04, L::LEVEL05, L::LEVEL06, L::LEVEL07}) {
         stops.push_back({"run-on-"s + id, Run, driveOff, {}, withTrack(id)});
+    }
+    for (const char* id : {L::LEVEL03, L::LEVEL06}) {
+        stops.push_back({"run-far-on-"s + id, Run, "", {}, withTrack(id), landingAt(300000)});
     }
     for (const char* id : {V::MUSTANG, V::MUSTANG_GOLD, V::MOTORBIKE, V::MOTORBIKE_GOLD, V::BUGGY, V::BUGGY_GOLD,
                            V::ATV, V::ATV_GOLD, V::MONSTER_TRUCK, V::MONSTER_TRUCK_GOLD, V::TRUCK, V::TRUCK_GOLD}) {

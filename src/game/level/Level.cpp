@@ -149,7 +149,8 @@ void Level::update(double timeDelta) {
     _turbo._update();
     _hud->update(pose, _turbo);
 
-    _terrain->cameraPosition = camera().position();
+    // The middle of the view, which lies ahead of the camera's position: the ground is built out from there.
+    _terrain->cameraPosition = camera().visibleArea().center();
     updateParticles();
     _stats.currentDistance = _vehicle->objectPosition().x;
     TrackLevel::update(timeDelta);

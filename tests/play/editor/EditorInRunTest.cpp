@@ -1,3 +1,6 @@
+#include "game/display/fx/ParticleController.hpp"
+#include "game/gameData/ParticleSettings.hpp"
+#include "game/gameData/UserData.hpp"
 #include "game/gameSetup/levels/LevelPresets.hpp"
 #include "game/level/Level.hpp"
 #include "game/objects/vehicle/Vehicle.hpp"
@@ -132,6 +135,17 @@ TEST_F(EditorInRunTest, AVehicleWithoutBodiesStillRuns) {
     spawn();
     EXPECT_TRUE(vehicle().rig()->bodies().empty());
     drive(120);
+}
+
+TEST_F(EditorInRunTest, AVehicleWithoutAnExhaustRunsWithEveryEffect) {
+    UserData::current().graphicSettingsData().set(ParticleSettings::PARTICLES_SETTING_PROP, 4);
+    ParticleController::applyQualitySetting();
+    editor.tap("[Exhaust]");
+    editor.toggle("Enabled");
+    saveAndLeave();
+    spawn();
+    ASSERT_FALSE(vehicle().exhaustPosition());
+    drive(120);  // pulls away, which lights the exhaust's flare on any other vehicle
 }
 
 TEST_F(EditorInRunTest, AShapeWithoutAreaIsLeftOutAndReported) {

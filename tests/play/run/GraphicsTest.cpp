@@ -1,12 +1,18 @@
 #include "game/display/fx/EffectTextures.hpp"
 #include "game/objects/terrain/QuarterCosineTerrain.hpp"
 #include "game/objects/terrain/grass/MovingGrass.hpp"
+#include "game/objects/terrain/ground/SurfaceImagePool.hpp"
+#include "game/objects/terrain/ground/TerrainPolygonPool.hpp"
+#include "game/objects/vehicle/VehicleRig.hpp"
 #include "game/objects/vehicle/parts/WheelPart.hpp"
 #include "kelve/physics/FRIMPhysics.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/ImageSequence.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/physics/Space.hpp"
 #include "platform/runtime/FrameLoop.hpp"
+#include "platform/scene/Camera.hpp"
 #include "play/run/RunFixture.hpp"
 
 namespace trx {
@@ -55,6 +61,25 @@ protected:
         return places;
     }
 
+    /// What a run holds at one moment; none of it may keep growing as the run goes on.
+    struct Census {
+        std::size_t bodies, images;
+        int objects, groundPieces;
+    };
+
+    Census census() const {
+        const auto countUnder = [](auto& self, const DisplayObject& root) -> std::size_t {
+            std::size_t count = 1;
+            if (const auto* container = dynamic_cast<const Sprite*>(&root)) {
+                for (const DisplayObject* child : container->children()) count += self(self, *child);
+            }
+            return count;
+        };
+        return {run().physics()->space().bodies().size(), countUnder(countUnder, Stage::getInstance()),
+                run().numObjects(),
+                TerrainPolygonPool::getTerrainPolygonPool().size() + SurfaceImagePool::getSurfaceImagePool().size()};
+    }
+
     static int fireballs() {
         const auto isFireball = [](DisplayObject* object) { return dynamic_cast<ImageSequence*>(object) != nullptr; };
         return static_cast<int>(std::ranges::count_if(shownIn(Stage::getInstance()), isFireball));
@@ -99,6 +124,54 @@ TEST_P(Graphics, EffectsLastThroughATurboACrashARespawnAndTheEndOfTheScene) {
     EXPECT_EQ(wheelFlares().size() + fireballs(), 0u);
 }
 
+TEST_P(Graphics, NothingPilesUpOverALongRunWithPickUpsTurbosCrashesAndRespawns) {
+    const auto setDownNear = [&](double goal) {
+        for (double along = x(); std::abs(goal - along) > 300; along += goal > along ? 300 : -300) {
+            run().moveVehicle(along, -3500);  // over the highest hills
+            game.wait();
+        }
+        run().moveVehicle(goal, -3500);
+        game.wait(20);  // for the camera, and the ground that follows it
+        const Point start = run().terrain()->getTerrainGenenerator().getNearestVerticle(goal);
+        run().respawnVehicle(static_cast<int>(start.x), static_cast<int>(start.y) - 80);
+    };
+    const auto playALeg = [&](double from) {
+        setDownNear(from);
+        run().turboMode()._addBonus(TurboMode::BONUS_NEED);
+        run().turboMode()._active();
+        // Each respawn comes within the three seconds that a wreck is shown for, so no continue is offered.
+        const int second = GetParam().framesPerSecond;
+        game.keyDown(Key::Right);
+        game.wait(second * 3 / 2);
+        game.keyUp(Key::Right);
+        setDownNear(x());
+        game.wait(second);
+        crash();
+        game.wait(second / 3);
+        setDownNear(x());
+        ASSERT_EQ(game.windowName(), "");
+    };
+    const auto lookAroundAt = [&](double place) {
+        setDownNear(place);
+        game.wait(90);
+        return census();
+    };
+
+    for (double from = 2000; from < 60000; from += 25000) playALeg(from);
+    const Census early = lookAroundAt(27000);
+    for (double from = 60000; from < 130000; from += 25000) playALeg(from);
+    const int groundPieces = census().groundPieces;
+    for (double from = 130000; from < 300000; from += 25000) playALeg(from);
+    EXPECT_EQ(census().groundPieces, groundPieces) << "the ground's pools have grown to what the roughest hills take";
+    const Census late = lookAroundAt(27000);
+
+    EXPECT_GT(stats().currencyCoinsCollected, 0);
+    // The same place shows the same ground, no more coins than before and as much smoke.
+    EXPECT_LE(late.bodies, early.bodies);
+    EXPECT_LE(late.objects, early.objects);
+    EXPECT_LE(late.images, early.images + 10);
+}
+
 TEST_P(Graphics, TheRunKeepsTheChosenFrameRateButItsWindowsTheFullOne) {
     EXPECT_EQ(FrameLoop::getInstance().frameRate(), GetParam().framesPerSecond);
     EXPECT_EQ(run().physics()->useFRIM(), GetParam().frameRate == std::string("FRIM"));
@@ -116,6 +189,36 @@ TEST_P(Graphics, TheRunKeepsTheChosenFrameRateButItsWindowsTheFullOne) {
     game.press("close_WND");
     game.untilWindow("");
     EXPECT_EQ(FrameLoop::getInstance().frameRate(), GetParam().framesPerSecond);
+}
+
+/// The widest stage there is, in a window of a 21:9 monitor.
+class WideView : public RunFixture {
+protected:
+    WideView() : RunFixture(HarnessOptions{.launch = {.window = {2100, 900}}}) {}
+};
+
+TEST_F(WideView, NeverShowsAnEndOfTheGroundAtTopSpeed) {
+    startGame(10);
+    ASSERT_EQ(Stage::getInstance().stageWidth(), 1000);
+    double widest = 0;
+    for (int frame = 0; frame < 400 && !HasFailure(); ++frame) {
+        for (VehiclePartWithShapes* part : vehicle().rig()->parts()) {
+            part->body()->setVelocity({1000, part->body()->velocity().y});  // beyond what any vehicle reaches
+        }
+        game.wait();
+        std::optional<Rectangle> ground;
+        for (const physics::Body* body : run().physics()->space().bodies()) {
+            if (body->type() == physics::BodyType::Static)
+                ground = ground.value_or(body->bounds()).united(body->bounds());
+        }
+        const Rectangle view = run().camera().visibleArea();
+        widest = std::max(widest, view.width);
+        ASSERT_GE(ground->right(), view.right()) << "at x " << x() << " the ground ends in view";
+        if (ground->x > 0) {
+            ASSERT_LE(ground->x, view.x) << "at x " << x() << " the ground starts in view";
+        }
+    }
+    EXPECT_NEAR(widest, 2000, 1) << "zoomed out all the way";
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, Graphics,

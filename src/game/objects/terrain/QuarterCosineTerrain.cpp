@@ -28,7 +28,7 @@ namespace trx {
 
 namespace {
 
-// From the camera, in world units. The widest view reaches 1000 to either side.
+// From the middle of the view, in world units. The widest view reaches 1000 to either side.
 constexpr double urgentDistance = 1100;
 constexpr double buildDistance = 1200;
 constexpr double dropDistance = 1500;

@@ -1,4 +1,5 @@
 #include "game/assets/Assets.hpp"
+#include "game/display/EmptyImage.hpp"
 #include "game/display/LayerGroups.hpp"
 #include "game/display/fx/ParticleController.hpp"
 #include "game/gameData/LevelData.hpp"
@@ -12,10 +13,13 @@
 #include "game/objects/terrain/grass/MovingGrass.hpp"
 #include "game/objects/terrain/ground/SurfaceImagePool.hpp"
 #include "game/objects/terrain/ground/TerrainPolygonPool.hpp"
+#include "game/objects/terrain/ground/TileImages.hpp"
 #include "game/objects/terrain/pickups/CoinAnimationPool.hpp"
 #include "game/objects/terrain/pickups/PoolCollectible.hpp"
+#include "game/objects/terrain/pickups/RecordSign.hpp"
 #include "game/objects/vehicle/parts/SwayObject.hpp"
 #include "game/physx/CollisionConstants.hpp"
+#include "platform/display/Image.hpp"
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/physics/Space.hpp"
@@ -140,6 +144,23 @@ TEST_F(Terrain, DrivingBackFindsTheSameGroundWithoutWhatWasTaken) {
     EXPECT_TRUE(scene->getObjectByName("TOMBSTONE"));
 }
 
+TEST_F(Terrain, ARecordSignShowsTheFaceOrVehicleOfAKnownIdAndNoIconForAnUnknownOne) {
+    const auto picturesOn = [](void (RecordSign::*setIcon)(std::string_view), std::string_view id) {
+        const auto sign = make<RecordSign>();
+        (sign.get()->*setIcon)(id);
+        int shown = 0;
+        for (const DisplayObject* child : sign->children()) {
+            const auto* image = dynamic_cast<const Image*>(child);
+            if (image && image->visible() && image->texture() != &EmptyImage::defaultTexture()) ++shown;
+        }
+        return shown;
+    };
+    EXPECT_EQ(picturesOn(&RecordSign::_setDriverIcon, "dm"), 2);
+    EXPECT_EQ(picturesOn(&RecordSign::_setVehicleIcon, "BUGGY"), 2);
+    EXPECT_EQ(picturesOn(&RecordSign::_setDriverIcon, "nobody"), 1);
+    EXPECT_EQ(picturesOn(&RecordSign::_setVehicleIcon, ""), 1);
+}
+
 TEST_F(Terrain, ATakenCanSendsTheLocatorOnToTheNext) {
     open("lvl_06");
     double fuel = 0;
@@ -232,6 +253,24 @@ TEST_F(Terrain, TheGroundIsWholeNearAndFarAndTakesFewDrawCalls) {
             }
             EXPECT_EQ(holes, 0) << track << " at " << x;
         }
+    }
+}
+
+TEST_F(Terrain, TheSurfaceRunsOnFromStripToStripAndFromSectionToSection) {
+    open("lvl_03");  // the shortest sections, at an asset scale whose points are not pixels
+    travel(550, 40000, 400);
+    std::vector<const SurfaceTileImage*> strips;
+    for (const DisplayObject* section : terrain->grassSprite().children()) {
+        for (const DisplayObject* strip : dynamic_cast<const Sprite&>(*section).children())
+            strips.push_back(&dynamic_cast<const SurfaceTileImage&>(*strip));
+    }
+    const auto left = [](const SurfaceTileImage* strip) { return strip->localBounds().x + strip->x(); };
+    std::ranges::sort(strips, {}, left);
+    ASSERT_GT(strips.size(), 20u);
+    for (const DisplayObject* steep : terrain->groundSprite().children())
+        EXPECT_EQ(dynamic_cast<const Sprite&>(*steep).numChildren(), 0) << "with one texture for both";
+    for (std::size_t i = 1; i < strips.size(); ++i) {
+        ASSERT_NEAR(strips[i]->texCoords()[0].x, strips[i - 1]->lastTextureCoord(), 1e-9) << "at x " << left(strips[i]);
     }
 }
 

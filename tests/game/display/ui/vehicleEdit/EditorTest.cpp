@@ -186,6 +186,29 @@ TEST_F(EditorTest, TheBlueprintFollowsSelectionSwitchesAndDeletion) {
     EXPECT_LT(preview().constraintsSprites().size(), joints);  // those of the deleted wheel
 }
 
+TEST_F(EditorTest, AJointUnderOneUnitIsNotDrawnButEverythingElseIs) {
+    openMustang();
+    const auto setLimits = [&](const std::string& row, const char* min, const char* max) {
+        editor.tap(row);
+        editor.type("Joint min", min);
+        editor.type("Joint max", max);
+        editor.tap("Save");
+        editor.tap("Cancel");
+    };
+    setLimits("[DistanceJoint] " + mustang().distanceJoints().at(0)->objectID, "0", "0.4");
+    setLimits("[LineJoint] " + mustang().lineJoints().at(0)->objectID, "40", "40");
+    const auto& joints = preview().constraintsSprites();
+    const std::size_t line = mustang().distanceJoints().size();
+    for (const bool rebuilt : {false, true}) {
+        SCOPED_TRACE(rebuilt ? "rebuilt" : "redrawn");
+        EXPECT_EQ(joints.at(0)->numChildren(), 0);
+        EXPECT_GT(joints.at(1)->numChildren(), 0);
+        EXPECT_EQ(joints.at(line)->numChildren(), 0);
+        EXPECT_GT(joints.at(line + 1)->numChildren(), 0);
+        editor.tap("Refresh");
+    }
+}
+
 TEST_F(EditorTest, OnAPhoneAListComesBackWhereItWasLeft) {
     ui::Device::getInstance().isTablet = false;
     openMustang();
