@@ -106,11 +106,12 @@ TEST(Frames, AListenerThatDisposesItsOwnerOrThrowsLeavesTheFrameGoingOn) {
         log += "alone ";
     });
     loop.on(FrameLoop::Phase::Update).add(&owner, [] { throw StateError("on purpose"); });
+    loop.on(FrameLoop::Phase::Update).addOnce(&owner, [&] { log += "updated "; });
     loop.on(FrameLoop::Phase::Draw).add(&owner, [&] { log += "drawn "; });
     loop.runFrame(0);
-    EXPECT_EQ(log, "made disposed alone StateError drawn freed ");
+    EXPECT_EQ(log, "made disposed alone StateError updated drawn freed ");
     loop.runFrame(0);
-    EXPECT_EQ(log, "made disposed alone StateError drawn freed StateError drawn ");
+    EXPECT_EQ(log, "made disposed alone StateError updated drawn freed StateError drawn ");
 }
 
 TEST(Values, ListsAreSharedAndRecordsAreTakenAsTheyAreWhenMadePlain) {
