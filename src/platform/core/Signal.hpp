@@ -78,17 +78,30 @@ public:
     /// Dispatches, asking `stop` before each listener.
     template <class Predicate>
     void dispatchUntil(Predicate stop, Args... args) const {
+        dispatchEach(
+            stop, [](const auto& call) { call(); }, args...);
+    }
+
+    /// Dispatches, handing each listener's call to `around`, which makes it: `guarded`, so that a listener that
+    /// throws keeps none of the others from their turn.
+    template <class Around>
+    void dispatchAround(Around around, Args... args) const {
+        dispatchEach([] { return false; }, around, args...);
+    }
+
+private:
+    template <class Predicate, class Around>
+    void dispatchEach(Predicate&& stop, Around&& around, Args&... args) const {
         const auto listeners = _listeners;
         if (!listeners) return;
         for (const auto& listener : *listeners) {
             if (stop()) return;
             if (!listener->owner.alive()) continue;
             if (listener->once) listener->owner = {};
-            static_cast<const TypedListener&>(*listener).callback(args...);
+            around([&] { static_cast<const TypedListener&>(*listener).callback(args...); });
         }
     }
 
-private:
     struct TypedListener : Listener {
         Callback<Args...> callback;
     };

@@ -8,6 +8,13 @@
 
 namespace trx {
 
+namespace {
+/// A listener that throws is reported, and the other listeners of its phase still have their turn.
+void dispatchGuarded(const Signal<double>& phase, double seconds) {
+    phase.dispatchAround([](const auto& call) { guarded(call); }, seconds);
+}
+}  // namespace
+
 FrameLoop& FrameLoop::getInstance() {
     return singleton<FrameLoop>();
 }
@@ -15,7 +22,7 @@ FrameLoop& FrameLoop::getInstance() {
 void FrameLoop::runFrame(double seconds, bool shown) {
     ++_frameCount;
     _shown = shown;
-    for (auto& phase : _phases) guarded([&] { phase.dispatch(seconds); });
+    for (const auto& phase : _phases) dispatchGuarded(phase, seconds);
     _shown = true;
     freeUnreferencedObjects();
 }
@@ -23,7 +30,7 @@ void FrameLoop::runFrame(double seconds, bool shown) {
 void FrameLoop::runPhase(Phase phase, double seconds) {
     // A picture may be asked for in the middle of a frame that is itself not shown.
     const bool frameShown = std::exchange(_shown, true);
-    guarded([&] { on(phase).dispatch(seconds); });
+    dispatchGuarded(on(phase), seconds);
     _shown = frameShown;
 }
 

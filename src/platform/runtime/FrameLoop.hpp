@@ -22,7 +22,7 @@ public:
 
     Signal<double>& on(Phase phase) { return _phases[static_cast<std::size_t>(phase)]; }
 
-    /// Runs every phase, each behind the error edge, then frees the objects that the frame let go of.
+    /// Runs every phase, each listener behind the error edge, then frees the objects that the frame let go of.
     void runFrame(double seconds, bool shown = true);
     /// False in a frame that nobody will see. It runs like any other, drawing included, but spares the GPU.
     bool frameIsShown() const { return _shown; }

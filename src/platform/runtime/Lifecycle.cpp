@@ -7,7 +7,7 @@ namespace trx {
 
 namespace {
 void announce(const Signal<>& signal) {
-    guarded([&] { signal.dispatch(); });
+    signal.dispatchAround([](const auto& call) { guarded(call); });
 }
 }  // namespace
 

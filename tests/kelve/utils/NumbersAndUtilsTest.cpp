@@ -15,6 +15,7 @@ TEST(FastRandom, DrawsTheSequencesThatTheHillsDependOn) {
         std::uint32_t states[4];
         double values[4];
     } cases[] = {
+        {0, {0, 0, 0, 0}, {0, 0, 0, 0}},
         {1,
          {40108049, 75792675, 1803092343, 2676503753},
          {0.009338382864370942, 0.017646857304498553, 0.41981515078805387, 0.6231720915529877}},

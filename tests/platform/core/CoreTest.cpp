@@ -95,15 +95,23 @@ TEST(Signals, AMethodIsAddedOnceAndChangesDuringADispatchAreSafe) {
     EXPECT_EQ(late.sum, 10);
 }
 
-TEST(Frames, AThrowingListenerIsReportedAndTheFrameGoesOn) {
+TEST(Frames, AListenerThatDisposesItsOwnerOrThrowsLeavesTheFrameGoingOn) {
     Owner owner;
     std::string log;
     FrameLoop& loop = FrameLoop::getInstance();
     ErrorEdge::getInstance().uncaught.add(&owner, [&](const UncaughtError& error) { log += error.name + " "; });
+    Ref<Probe> probe = make<Probe>(log);
+    loop.on(FrameLoop::Phase::Update).add(probe.get(), [&] {
+        probe.disposeAndReset();  // the last reference to this listener's owner
+        log += "alone ";
+    });
     loop.on(FrameLoop::Phase::Update).add(&owner, [] { throw StateError("on purpose"); });
-    loop.on(FrameLoop::Phase::Draw).add(&owner, [&] { log += "drawn"; });
+    loop.on(FrameLoop::Phase::Update).addOnce(&owner, [&] { log += "updated "; });
+    loop.on(FrameLoop::Phase::Draw).add(&owner, [&] { log += "drawn "; });
     loop.runFrame(0);
-    EXPECT_EQ(log, "StateError drawn");
+    EXPECT_EQ(log, "made disposed alone StateError updated drawn freed ");
+    loop.runFrame(0);
+    EXPECT_EQ(log, "made disposed alone StateError updated drawn freed StateError drawn ");
 }
 
 TEST(Values, ListsAreSharedAndRecordsAreTakenAsTheyAreWhenMadePlain) {

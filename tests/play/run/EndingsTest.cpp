@@ -149,6 +149,8 @@ TEST_F(Endings, GivingUpAfterACrashPaysOnceAndDropsTheOffer) {
         game.wait(2);
         game.untilScreen("scr_level");
         EXPECT_EQ(UserData::current().gamesPlayed(), 11);
+        EXPECT_EQ(Stores::getInstance().flushedData("ZMB.default._gd")["_gp"].integer(), 11)
+            << "the count is saved with the change of screen";
         EXPECT_EQ(stats().currencyTotalCollected, 0);
         EXPECT_TRUE(KelvEngine::getInstance().playing());
         game.restart();
