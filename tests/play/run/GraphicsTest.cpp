@@ -137,6 +137,8 @@ TEST_P(Graphics, NothingPilesUpOverALongRunWithPickUpsTurbosCrashesAndRespawns) 
     };
     const auto playALeg = [&](double from) {
         setDownNear(from);
+        // At 30 and 40 frames a second a leg is shorter than a turbo, so every other leg begins with the last one
+        // still burning: the charge offered then is lost, no button shows, and the leg drives on that turbo.
         run().turboMode()._addBonus(TurboMode::BONUS_NEED);
         run().turboMode()._active();
         // Each respawn comes within the three seconds that a wreck is shown for, so no continue is offered.
@@ -170,6 +172,35 @@ TEST_P(Graphics, NothingPilesUpOverALongRunWithPickUpsTurbosCrashesAndRespawns) 
     EXPECT_LE(late.bodies, early.bodies);
     EXPECT_LE(late.objects, early.objects);
     EXPECT_LE(late.images, early.images + 10);
+}
+
+TEST_P(Graphics, TheTurboMeterAndItsButtonCarryOnThroughContinues) {
+    const TurboMode& turbo = run().turboMode();
+    const auto continueAfterACrash = [&] {
+        carryTo(x() + 32000);
+        crash();
+        game.untilWindow("PayToContinueWindow");
+        game.press("continueBtn");
+        game.untilWindow("");
+    };
+
+    run().turboMode()._addBonus(TurboMode::BONUS_NEED);
+    continueAfterACrash();
+    ASSERT_NE(game.findButton("turboBtn"), nullptr) << "a full meter stays full, and its button stays";
+    game.press("turboBtn");
+    continueAfterACrash();
+    EXPECT_TRUE(vehicle()._isTurboModeActive()) << "the new vehicle takes over the running turbo";
+    EXPECT_EQ(game.findButton("turboBtn"), nullptr);
+
+    // Charge offered while the turbo runs is lost, so the button only comes back once the meter has filled again.
+    run().turboMode()._addBonus(TurboMode::BONUS_NEED);
+    game.waitUntil(
+        "the turbo to run out", [&] { return !turbo._isActivated; }, TurboMode::ACTIVE_TIME_TOTAL);
+    EXPECT_EQ(turbo._currentBonus, 0);
+    EXPECT_EQ(game.findButton("turboBtn"), nullptr);
+    run().turboMode()._addBonus(TurboMode::BONUS_NEED);
+    game.wait();
+    EXPECT_NE(game.findButton("turboBtn"), nullptr);
 }
 
 TEST_P(Graphics, TheRunKeepsTheChosenFrameRateButItsWindowsTheFullOne) {
