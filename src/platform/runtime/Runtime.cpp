@@ -35,7 +35,7 @@ struct RunningRuntime {
 void keepOneHeap() {
     constexpr int megabyte = 1024 * 1024;
     mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, 4 * megabyte);
+    mallopt(M_MMAP_THRESHOLD, 2 * megabyte);
     mallopt(M_TRIM_THRESHOLD, 64 * megabyte);
 }
 
