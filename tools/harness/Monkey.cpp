@@ -15,6 +15,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace trx {
 
 namespace {
@@ -67,7 +69,7 @@ Point Monkey::onAControl() {
     const auto tries = [this](Point place) -> int& {
         return _tried[fmt::format("{} {} {:.0f} {:.0f}", _screen, _window, place.x / 32, place.y / 32)];
     };
-    const Point choice = std::ranges::min({any(), any(), any()}, {}, tries);
+    const Point choice = std::min({any(), any(), any()}, [&](Point a, Point b) { return tries(a) < tries(b); });
     ++tries(choice);
     return choice;
 }
@@ -96,7 +98,7 @@ void Monkey::headForARun() {
         below(2) == 0 ? _game.pressKey(Key::Escape) : _game.tap(onAControl());
     } else {
         // A carousel. The cards that a player owns are mostly to the left.
-        _game.tap(below(3) == 0 ? middle - Point(240, 0) : middle);
+        _game.tap(below(3) == 0 ? middle - Point{240, 0} : middle);
     }
     _game.wait(15);
 }

@@ -3,6 +3,8 @@
 #include "game/gameData/UserData.hpp"
 #include "game/objects/terrain/QuarterCosineTerrain.hpp"
 #include "game/objects/terrain/grass/MovingGrass.hpp"
+#include "game/window/FrameworkWindows.hpp"
+#include "game/window/VehicleEditWindow.hpp"
 #include "kelve/Game.hpp"
 #include "kelve/physics/FRIMPhysics.hpp"
 #include "platform/runtime/FrameLoop.hpp"
@@ -53,6 +55,19 @@ void BasicLevel::updateGameFps(bool playing) {
     if (!playing || !_physics) return;
     _physics->updateNonFrimTargetFps(rate);
     _physics->setUseFRIM(setting == UserData::FPS_FRIM);
+}
+
+bool BasicLevel::openPlayerWindow(std::string_view gameEvent) {
+    if (gameEvent == GameEvent::SHOW_ACHIEVEMENTS_WINDOW) {
+        openExternalWindow(AchWindow::forGame());
+    } else if (gameEvent == GameEvent::SHOW_UPGRADES_WINDOW) {
+        openExternalWindow(UpgrWindow::forGame());
+    } else if (gameEvent == VehicleEditWindow::VEHICLE_EDIT_WINDOW) {
+        openExternalWindow(make<VehicleEditWindow>());
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace trx

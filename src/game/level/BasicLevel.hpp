@@ -23,6 +23,9 @@ protected:
     /// The grass sways only while playing.
     void onPlayingChange(bool playing) override;
     void updateGameFps(bool playing);
+    /// Opens the achievements, the upgrades or the vehicle editor if `gameEvent` asks for one; false if it asks for
+    /// none.
+    bool openPlayerWindow(std::string_view gameEvent);
 
     // Subclasses fill these in initializeLevel().
     Ref<QuarterCosineTerrain> _terrain;

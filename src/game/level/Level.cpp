@@ -24,7 +24,6 @@
 #include "game/objects/vehicle/camera/CameraAnimator.hpp"
 #include "game/objects/vehicle/parts/FuelTank.hpp"
 #include "game/utils/sound/SoundHelper.hpp"
-#include "game/window/FrameworkWindows.hpp"
 #include "game/window/VehicleEditWindow.hpp"
 #include "game/window/run/GameOverWindow.hpp"
 #include "game/window/run/OptionsWindow.hpp"
@@ -310,16 +309,10 @@ bool Level::doGameAction(std::string_view gameEvent, const Value& params) {
         continueRun(params[LevelEvents::IS_CRASHED_KEY].truthy());
     } else if (gameEvent == VehicleEditWindow::RESET_VEHICLE) {
         respawnVehicle(toInt32(_vehicleSpawnPos.x), toInt32(_vehicleSpawnPos.y));
-    } else if (gameEvent == GameEvent::SHOW_ACHIEVEMENTS_WINDOW) {
-        openExternalWindow(AchWindow::forGame());
-    } else if (gameEvent == GameEvent::SHOW_UPGRADES_WINDOW) {
-        openExternalWindow(UpgrWindow::forGame());
-    } else if (gameEvent == VehicleEditWindow::VEHICLE_EDIT_WINDOW) {
-        openExternalWindow(make<VehicleEditWindow>());
     } else if (gameEvent == LevelEvents::EXIT_LEVEL) {
         closeExternalWindow();
         processGameEvent(ScreenNavID::CHANGE_SCREEN, true, LevelEvents::toGarage());
-    } else {
+    } else if (!openPlayerWindow(gameEvent)) {
         return TrackLevel::doGameAction(gameEvent, params);
     }
     return true;

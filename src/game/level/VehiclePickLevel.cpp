@@ -13,8 +13,6 @@
 #include "game/objects/terrain/QuarterCosineTerrainSettings.hpp"
 #include "game/objects/vehicle/Vehicle.hpp"
 #include "game/window/BuyUpgradeWindow.hpp"
-#include "game/window/FrameworkWindows.hpp"
-#include "game/window/VehicleEditWindow.hpp"
 #include "kelve/objects/Boundary.hpp"
 #include "kelve/physics/FRIMPhysics.hpp"
 #include "kelve/utils/Align.hpp"
@@ -145,13 +143,7 @@ bool VehiclePickLevel::doGameAction(std::string_view gameEvent, const Value& par
         openExternalWindow(make<BuyUpgradeWindow>(params["upgradeID"].integer()));
     } else if (gameEvent == LevelEvents::BUY_UPGRADE_CLOSED) {
         refreshCanBuySigns();
-    } else if (gameEvent == GameEvent::SHOW_ACHIEVEMENTS_WINDOW) {
-        openExternalWindow(AchWindow::forGame());
-    } else if (gameEvent == GameEvent::SHOW_UPGRADES_WINDOW) {
-        openExternalWindow(UpgrWindow::forGame());
-    } else if (gameEvent == VehicleEditWindow::VEHICLE_EDIT_WINDOW) {
-        openExternalWindow(make<VehicleEditWindow>());
-    } else {
+    } else if (!openPlayerWindow(gameEvent)) {
         return BasicLevel::doGameAction(gameEvent, params);
     }
     return true;

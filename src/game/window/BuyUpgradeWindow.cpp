@@ -106,7 +106,7 @@ void BuyUpgradeWindow::addPips(const Rectangle& field) {
     const double shownWidth = _pips->getChildAt(std::clamp(levelsOnOffer(), 1, mostLevels) - 1)->bounds().right();
     const double scale = std::min(pipsWidth / shownWidth, largestPipScale);
     _pips->setScale(scale);
-    _pips->setPosition(field.center() - Point(shownWidth * scale, _pips->height()) / 2);
+    _pips->setPosition(field.center() - Point{shownWidth * scale, _pips->height()} / 2);
 }
 
 int BuyUpgradeWindow::levelsBought() const {

@@ -15,7 +15,7 @@ constexpr const char* okIcon = "btn_ico_okay";
 }
 
 Point BuyWindow::getBottomMiddlePoint(const DisplayObject& displayObject) {
-    return displayObject.position() + Point(half(displayObject.width()), displayObject.height());
+    return displayObject.position() + Point{static_cast<double>(half(displayObject.width())), displayObject.height()};
 }
 
 BuyWindow::BuyWindow(Point position, Value params) : ABasicExternalWindow(std::move(params)), _anchor(position) {

@@ -28,7 +28,8 @@ void DriverBonusInfoWindow::initialize() {
     const auto title = graphics->addChild(GFont::_getFontStyleHugeGold());
     title->_setText(DriverBonuses::getBonusTitle(_bonusID));
     shrinkToWidth(*title, WINDOW_WIDTH - 2 * titleMargin);
-    centerAt(*title, Point(half(WINDOW_WIDTH), WINDOW_MARGIN + half(titleHeight)));
+    centerAt(*title,
+             Point{static_cast<double>(half(WINDOW_WIDTH)), static_cast<double>(WINDOW_MARGIN + half(titleHeight))});
 
     const auto icon = graphics->addChild(imageOf(DriverBonuses::getBonusTextureName(_bonusID)));
     icon->setX(WINDOW_MARGIN + 10);

@@ -52,7 +52,7 @@ void DriverBonusPurchaseWindow::initialize() {
     const auto title = graphics->addChild(GFont::_getFontStyleHugeGold());
     title->_setText(Game::text("SCT_UPGR"));
     shrinkToWidth(*title, width - 2 * titleMargin);
-    centerAt(*title, Point(half(width), half(gridTop) + 4));
+    centerAt(*title, Point{static_cast<double>(half(width)), static_cast<double>(half(gridTop) + 4)});
 
     updateBackground(width, gridTop + toInt32(grid.y) + bottomMargin);
     ABasicExternalWindow::initialize();

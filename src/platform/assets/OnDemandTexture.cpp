@@ -4,6 +4,7 @@
 #include "platform/core/Singleton.hpp"
 #include "platform/runtime/FrameLoop.hpp"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 
@@ -12,6 +13,9 @@ namespace trx {
 namespace {
 
 constexpr double fewestPixels = 200'000;
+/// Those read last stay while they fit in this, so that going from the garage to a run and back reads nothing again:
+/// the garage's picture, a sky and a ground, and room for another sky.
+constexpr double keptBytes = 24e6;
 
 struct LoadedTextures {
     std::vector<Weak<OnDemandTexture>> all;
@@ -51,10 +55,17 @@ void OnDemandTexture::willBeDrawn() {
 
 void OnDemandTexture::load() {
     auto& loaded = singleton<LoadedTextures>().all;
-    std::erase_if(loaded, [this](const Weak<OnDemandTexture>& other) {
-        if (other && other->_lastDrawnIn + 1 < _lastDrawnIn) other->releasePixels();
-        return !other || other->handle() == 0;
-    });
+    std::erase_if(loaded, [](const Weak<OnDemandTexture>& other) { return !other || other->handle() == 0; });
+    std::ranges::sort(loaded, {}, [](const Weak<OnDemandTexture>& other) { return other->_lastDrawnIn; });
+    double bytes = pixelBytes();
+    for (const Weak<OnDemandTexture>& other : loaded) bytes += other->pixelBytes();
+    for (const Weak<OnDemandTexture>& other : loaded) {
+        if (bytes <= keptBytes) break;
+        if (other->_lastDrawnIn + 1 >= _lastDrawnIn) continue;  // drawn in this frame or the last
+        bytes -= other->pixelBytes();
+        other->releasePixels();
+    }
+    std::erase_if(loaded, [](const Weak<OnDemandTexture>& other) { return other->handle() == 0; });
     holdPixels(_file.read(), _file.path);
     loaded.emplace_back(this);
 }

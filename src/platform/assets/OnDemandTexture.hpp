@@ -6,7 +6,8 @@
 namespace trx {
 
 /// A large picture that takes memory only while it is in use: of the game's skies and grounds, one each shows at a
-/// time. It is read when it is first drawn, and gives its memory back when another is read while it is out of sight.
+/// time. It is read when it is first drawn. When another is read and those in memory would be too many, the least
+/// recently drawn of those out of sight give theirs back.
 class OnDemandTexture : public Texture {
 public:
     /// Null, having read only the file's header, unless it is a PNG large enough for this to be worth it.
@@ -20,6 +21,7 @@ protected:
 
 private:
     void load();
+    double pixelBytes() const { return nativeWidth() * nativeHeight() * 4; }
 
     PictureFile _file;
     long _lastDrawnIn = 0;  // frame

@@ -29,12 +29,13 @@ struct RunningRuntime {
     Runtime* runtime = nullptr;
 };
 
-/// Pictures come and go in blocks of several megabytes, some on worker threads. In one heap that keeps what is freed,
-/// each reuses the last one's pages; fresh pages from the system would cost a screen change more than its drawing does.
+/// Small blocks, some freed on worker threads, share one heap that keeps what is freed for reuse. Pictures of several
+/// megabytes go straight to the system and back, instead of leaving holes that the heap keeps for good; as large
+/// pictures stay in memory while they fit (OnDemandTexture), the fresh pages cost a screen change almost nothing.
 void keepOneHeap() {
     constexpr int megabyte = 1024 * 1024;
     mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
+    mallopt(M_MMAP_THRESHOLD, 2 * megabyte);
     mallopt(M_TRIM_THRESHOLD, 64 * megabyte);
 }
 

@@ -15,7 +15,7 @@ public:
         Kind kind;
         std::string location;
 
-        auto operator<=>(const Advert&) const = default;
+        auto operator<=>(const Advert&) const = default;  // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads it
     };
     struct Report {
         Advert advert;

@@ -37,7 +37,7 @@ public:
         FT_Outline_Decompose(&outline, &steps, this);
         for (std::size_t index = 0; index < _nearest.size(); ++index) {
             const double coverage = std::clamp(_reach - std::sqrt(_nearest[index]), 0.0, 1.0);
-            _mask.values[index] = std::max(_mask.values[index], static_cast<std::uint8_t>(coverage * 255 + 0.5));
+            _mask.values[index] = std::max(_mask.values[index], static_cast<std::uint8_t>(std::lround(coverage * 255)));
         }
     }
 

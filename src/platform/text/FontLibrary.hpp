@@ -39,7 +39,7 @@ private:
         double outline;
         std::uintptr_t face;
 
-        auto operator<=>(const GlyphKey&) const = default;
+        auto operator<=>(const GlyphKey&) const = default;  // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads it
     };
 
     const FontFace& open(std::string_view file);

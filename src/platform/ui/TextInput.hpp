@@ -43,6 +43,8 @@ protected:
 private:
     /// What exists only during the focus. It owns the listeners to the keyboard.
     struct Editing : Owner {
+        Editing() {}  // not "= default": clang could not then tell inside TextInput that it can be made
+
         std::string textBefore;
         std::size_t caret = 0;  // in bytes, at a character's start
         bool allSelected = true;

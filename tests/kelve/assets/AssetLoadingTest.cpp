@@ -55,25 +55,34 @@ TEST_F(AssetLoading, LoadsWhatIsThereAndGoesOnPastWhatIsNot) {
     EXPECT_THAT(MissingContent::names(), ElementsAre("broken"));
 }
 
-TEST_F(AssetLoading, LargePicturesHoldMemoryOnlyWhileTheyAreInUse) {
+TEST_F(AssetLoading, LargePicturesStayWhileTheyFitAndThoseDrawnLongestAgoGoFirst) {
+    // Of 10 MB each: two fit in what is kept, three do not.
     const auto large = [&](const std::string& name, Color color, std::size_t bytes = std::string::npos) {
-        std::ofstream(dataFolder / name) << Bitmap(1000, 800, Pixel::of(color)).encodePng().substr(0, bytes);
-        return OnDemandTexture::ifLarge({dataFolder / name, 0.5}, {});
+        std::ofstream(dataFolder / name) << Bitmap(2400, 1800, Pixel::of(color)).encodePng().substr(0, bytes);
+        return OnDemandTexture::ifLarge({dataFolder / name, 0.75}, {});
     };
-    const Ref<Texture> red = large("red.png", 0xFF0000), blue = large("blue.png", 0x0000FF);
+    const Ref<Texture> red = large("red.png", 0xFF0000), blue = large("blue.png", 0x0000FF),
+                       green = large("green.png", 0x00FF00);
     const auto image = Stage::getInstance().addChild(make<Image>(red));
-    EXPECT_EQ(image->width(), 500);
+    EXPECT_EQ(image->width(), 1800);
     EXPECT_EQ(red->handle(), 0U);
 
-    for (const auto& [shown, other, color] :
-         {std::tuple(red, blue, 0xFF0000U), {blue, red, 0x0000FFU}, {red, blue, 0xFF0000U}}) {
+    const auto show = [&](const Ref<Texture>& shown, Color color) {
         image->setVisible(false);
         skip(2);
         image->setVisible(true);
         image->setTexture(shown);
         EXPECT_EQ(snapshot().at(9, 9), color);
-        EXPECT_EQ(other->handle(), 0U);
-    }
+    };
+    show(red, 0xFF0000);
+    show(blue, 0x0000FF);
+    EXPECT_NE(red->handle(), 0U);
+    show(green, 0x00FF00);
+    EXPECT_EQ(red->handle(), 0U);
+    EXPECT_NE(blue->handle(), 0U);
+    show(red, 0xFF0000);
+    EXPECT_EQ(blue->handle(), 0U);
+    EXPECT_NE(green->handle(), 0U);
 
     image->setTexture(large("cut.png", 0x00FF00, 60));
     step(3);

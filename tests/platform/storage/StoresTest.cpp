@@ -1,11 +1,13 @@
 #include "harness/support/TemporaryFolder.hpp"
 #include "platform/core/Singleton.hpp"
+#include "platform/core/Strings.hpp"
 #include "platform/runtime/AppFolder.hpp"
 #include "platform/runtime/FrameLoop.hpp"
 #include "platform/runtime/Lifecycle.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/storage/Stores.hpp"
 #include "support/CapturedStderr.hpp"
+#include "support/Mutator.hpp"
 
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -195,6 +197,45 @@ TEST_F(StoresTest, AGarbageRowIsKeptAsideAndSparesTheOthers) {
     meddle("INSERT INTO stores SELECT 'kept', json_object('key', count(*)) FROM damaged_stores");
     EXPECT_EQ(stderrOf([&] { reopen(); }), "");
     EXPECT_EQ(saved("kept"), Value(3));
+}
+
+TEST_F(StoresTest, AMutatedRowOpensAsAMapOrIsKeptAsideAndNamed) {
+    reopen();
+    save("good", 1);
+    save("rich", Value::map({{"coins", 123456},
+                             {"list", Value::list({HUGE_VAL, std::nan(""), "č", Value::map()})},
+                             {"nested", Value::map({{"a", Value::list({1, 2, 3})}, {"b", true}})}}));
+    endSingletons();
+    std::string sound;
+    {
+        sqlite3* connection = nullptr;
+        sqlite3_open(file.c_str(), &connection);
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(connection, "SELECT json FROM stores WHERE name = 'rich'", -1, &row, nullptr);
+        ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
+        sound = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        sqlite3_finalize(row);
+        sqlite3_close(connection);
+    }
+    int keptAside = 0;
+    constexpr int rows = 300;
+    for (int seed = 0; seed < rows && !HasFailure(); ++seed) {
+        SCOPED_TRACE(seed);
+        std::string damaged = Mutator(seed, jsonTokens()).mutated(sound, 1 + seed % 3);
+        damaged = damaged.substr(0, damaged.find('\0'));  // a literal in SQL ends there anyway
+        meddle("INSERT OR REPLACE INTO stores VALUES('rich', '" + replaceAll(damaged, "'", "''") + "')");
+        const std::string said = stderrOf([&] { reopen(); });
+        if (!said.empty()) {
+            ++keptAside;
+            EXPECT_THAT(said, IsOneLineAbout("\"rich\""));
+            EXPECT_EQ(stores().data("rich"), Value::map());
+        }
+        EXPECT_TRUE(stores().data("rich").isMap());
+        EXPECT_EQ(saved("good"), Value(1));
+        endSingletons();
+    }
+    EXPECT_GT(keptAside, rows / 2);
+    EXPECT_LT(keptAside, rows);
 }
 
 TEST_F(StoresTest, AFailedWriteIsReportedOnceTriedAgainAndShowsInTheExitCode) {

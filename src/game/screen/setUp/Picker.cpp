@@ -58,7 +58,7 @@ Picker::Picker(Ref<ListSpinner> carousel, std::vector<Item> items)
 void Picker::construct() {
     Sprite::construct();
     const Stage& stage = Stage::getInstance();
-    _restPlace = Point(half(stage.stageWidth()), half(stage.stageHeight()));
+    _restPlace = {static_cast<double>(half(stage.stageWidth())), static_cast<double>(half(stage.stageHeight()))};
     addPriceButton();
 
     _drum = addChild(make<Sprite3D>());
@@ -80,11 +80,12 @@ void Picker::addPriceButton() {
     _priceButton->setReleaseCallback({this, [this] { chosen.dispatch(); }});
 
     const Rectangle area = Stage::getInstance().area();
-    const Point home(half(area.width - _priceButton->width()), _restPlace.y + PICKER_TO_BTN_OFFSET);
+    const Point home{static_cast<double>(half(area.width - _priceButton->width())),
+                     _restPlace.y + PICKER_TO_BTN_OFFSET};
     const auto place = addChild(make<Sprite>());
     place->addChild(_priceButton);
     _priceSlider = Slider(place, home, {home.x, area.height});
-    _buyAnchor = home + Point(half(_priceButton->width()), _priceButton->height());
+    _buyAnchor = home + Point{static_cast<double>(half(_priceButton->width())), _priceButton->height()};
 }
 
 void Picker::jumpTo(std::string_view id) {

@@ -124,7 +124,7 @@ ContactTracker::Touch& ContactTracker::touchOf(const cpArbiter& arbiter) {
     }
     Body* body1 = &bodyOf(first);
     Body* body2 = &bodyOf(second);
-    return _touches.emplace_back(first->hashid, second->hashid, body1, body2, Contact{body1, body2});
+    return _touches.emplace_back(Touch{first->hashid, second->hashid, body1, body2, Contact{body1, body2}});
 }
 
 void ContactTracker::notePlace(const cpArbiter& arbiter, bool sensor) {
