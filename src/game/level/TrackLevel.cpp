@@ -65,7 +65,7 @@ void TrackLevel::updateParticles() {
 }
 
 void TrackLevel::onPlayingChange(bool playing) {
-    if (_particles) SoundHelper::holdLayers(!playing);
+    if (_particles) _particles->holdSounds(!playing);
     BasicLevel::onPlayingChange(playing);
 }
 
