@@ -64,6 +64,11 @@ void TrackLevel::updateParticles() {
     _particles->_cameraSettings(camera().position().x, camera().position().y, camera().zoom());
 }
 
+void TrackLevel::onPlayingChange(bool playing) {
+    if (_particles) _particles->holdSounds(!playing);
+    BasicLevel::onPlayingChange(playing);
+}
+
 void TrackLevel::onDispose() {
     if (_particles) SoundHelper::stopAllSounds();
     _particles.disposeAndReset();

@@ -29,6 +29,8 @@ protected:
     /// Once a frame, before the physics step.
     void updateParticles();
 
+    /// The engine falls silent while the scene stands still: in a window, or paused.
+    void onPlayingChange(bool playing) override;
     void onDispose() override;
 
     const std::shared_ptr<const QuarterCosineTerrainSettings> _track;

@@ -5,6 +5,7 @@
 #include "game/objects/vehicle/parts/GasDetector.hpp"
 #include "kelve/KelvEngine.hpp"
 #include "kelve/screen/ScreenManager.hpp"
+#include "platform/audio/SoundManager.hpp"
 #include "platform/core/MissingContent.hpp"
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
@@ -218,6 +219,39 @@ TEST_F(Driving, LowFuelIsAnnouncedAndAFullHudStaysWithinItsDrawCalls) {
     const long before = Renderer::getInstance().drawCalls();
     game.screenshot();
     EXPECT_LE(Renderer::getInstance().drawCalls() - before, 25);
+}
+
+TEST_F(Driving, TheEngineIsHeardOnlyWhileTheRunPlays) {
+    const auto engineHeard = [] {
+        for (const char* name : {"engineStay", "engineMove"}) {
+            const Sound& sound = *SoundManager::getInstance().getSound(name);
+            if (sound.isPlaying() && !sound.mute()) return true;
+        }
+        return false;
+    };
+    startGame(10);
+    game.keyDown(Key::Right);
+    game.wait(30);
+    const Sound& moving = *SoundManager::getInstance().getSound("engineMove");
+    ASSERT_TRUE(moving.isPlaying());
+    EXPECT_TRUE(engineHeard());
+
+    game.press("WND_OPTIONS");
+    game.wait(200);
+    EXPECT_TRUE(moving.isPlaying()) << "it plays on unheard, so as to go on in step";
+    EXPECT_FALSE(engineHeard());
+    game.press("close_WND");
+    game.untilWindow("");
+    EXPECT_TRUE(engineHeard());
+
+    giveUp();
+    game.untilWindow("GameOverWindow");
+    game.wait(100);
+    EXPECT_FALSE(engineHeard());
+    game.press("RST_LVL");
+    game.untilScreen("scr_level");
+    game.wait(30);
+    EXPECT_TRUE(engineHeard());
 }
 
 TEST_F(Driving, AMessageThatIsHiddenWhileFadingDoesNotSwallowTheNext) {

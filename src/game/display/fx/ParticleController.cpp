@@ -179,6 +179,11 @@ void ParticleController::setDrifting(bool drifting) {
     _driftLoop._playTo(drifting ? 1 : 0, drifting ? 20 : 5);
 }
 
+void ParticleController::holdSounds(bool held) {
+    SoundHelper::holdLayers(held);
+    if (held) setDrifting(false);
+}
+
 void ParticleController::_turboActive(bool active) {
     // A fading flare goes back to its pool by itself, so none is kept beyond this point.
     for (const auto& flare : std::exchange(_turboFlares, {})) flare->_fadeOut(active ? 0.25 : 0.02);

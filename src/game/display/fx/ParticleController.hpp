@@ -32,6 +32,9 @@ public:
     void _update();
     void _cameraSettings(double x, double y, double zoom);
     void _turboActive(bool active);
+    /// While the scene stands still: the engine loop plays on unheard and a drift fades out, to ease in again
+    /// if the wheels still spin once it plays.
+    void holdSounds(bool held);
 
     AnimationManager& _getAnimationManager() { return _animations; }
     const std::vector<Ref<LayerGroup>>& _getLayerGroup() const;

@@ -21,7 +21,18 @@ struct SoundLayers : Owner {
         });
     }
 
+    /// Mutes the loop's sound while the layers are held.
+    void hear(SoundSafeLoop& loop) const {
+        if (Sound* sound = loop._sound) sound->setMute(held);
+    }
+    /// Ends the loop and leaves its sound audible for others.
+    static void release(SoundSafeLoop& loop) {
+        loop.stop();
+        if (Sound* sound = loop._sound) sound->setMute(false);
+    }
+
     std::map<int, SoundSafeLoop> loops;
+    bool held = false;
 };
 
 struct SuppressionGroups {
@@ -72,15 +83,25 @@ Sound* SoundHelper::playRandomAdvanced(double volume, std::string_view ignoreWhe
 }
 
 void SoundHelper::playSingleInLayer(std::string_view soundId, int layer, int loop, double offsetLoop) {
-    auto& loops = singleton<SoundLayers>().loops;
-    if (const auto current = loops.find(layer); current != loops.end()) current->second.stop();
-    loops.insert_or_assign(layer, SoundSafeLoop(soundId, loop, offsetLoop)).first->second.play();
+    auto& layers = singleton<SoundLayers>();
+    auto& loops = layers.loops;
+    if (const auto current = loops.find(layer); current != loops.end()) SoundLayers::release(current->second);
+    SoundSafeLoop& started = loops.insert_or_assign(layer, SoundSafeLoop(soundId, loop, offsetLoop)).first->second;
+    layers.hear(started);
+    started.play();
+}
+
+void SoundHelper::holdLayers(bool held) {
+    auto& layers = singleton<SoundLayers>();
+    layers.held = held;
+    for (auto& [layer, loop] : layers.loops) layers.hear(loop);
 }
 
 void SoundHelper::stopAllSounds() {
     SoundLayers* layers = existingSingleton<SoundLayers>();
     if (!layers) return;
-    for (auto& [layer, loop] : layers->loops) loop.stop();
+    layers->held = false;
+    for (auto& [layer, loop] : layers->loops) SoundLayers::release(loop);
     layers->loops.clear();
 }
 

@@ -25,7 +25,10 @@ public:
 
     /// Replaces what the layer plays by `loop` + 1 passes of a sound, which overlap by `offsetLoop` milliseconds.
     static void playSingleInLayer(std::string_view soundId, int layer, int loop = 0, double offsetLoop = 200);
-    /// Stops the layers' loops; all other sounds go on.
+    /// Silences the layers' loops, those started later included, or lets them be heard again. They go on playing
+    /// unheard, so that they are in step when the scene plays again.
+    static void holdLayers(bool held);
+    /// Stops the layers' loops and lets them be heard again; all other sounds go on.
     static void stopAllSounds();
 };
 

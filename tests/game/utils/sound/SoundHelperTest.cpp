@@ -55,6 +55,30 @@ TEST_F(SoundHelperTest, ALayerPlaysOneLoopOnceMoreThanItsCount) {
     EXPECT_FALSE(moving.isPlaying());
 }
 
+TEST_F(SoundHelperTest, HeldLayersPlayOnUnheardAndAreHeardAgainWhenLetGoOrStopped) {
+    const Sound& idle = add("engineStay");
+    const Sound& moving = add("engineMove");
+    SoundHelper::playSingleInLayer("engineStay", 0, SoundSafeLoop::endless);
+    SoundHelper::holdLayers(true);
+    EXPECT_TRUE(idle.mute());
+    EXPECT_TRUE(idle.isPlaying());
+
+    SoundHelper::playSingleInLayer("engineMove", 0, SoundSafeLoop::endless);
+    EXPECT_TRUE(moving.mute()) << "a loop started while held";
+    EXPECT_FALSE(idle.mute()) << "the replaced loop's sound is left audible";
+    skip(framesOf(2 * moving.length()));
+    EXPECT_TRUE(moving.isPlaying());
+
+    SoundHelper::holdLayers(false);
+    EXPECT_FALSE(moving.mute());
+    SoundHelper::holdLayers(true);
+    SoundHelper::stopAllSounds();
+    EXPECT_FALSE(moving.mute());
+    SoundHelper::playSingleInLayer("engineStay", 0, SoundSafeLoop::endless);
+    EXPECT_FALSE(idle.mute()) << "stopping lets go of the hold";
+    SoundHelper::stopAllSounds();
+}
+
 TEST_F(SoundHelperTest, AnEndlessLoopEasesInAndStopsWhenFadedOut) {
     const Sound& sound = add("drift");
     InfiniteSoundLoop loop("drift", 200);
