@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <csetjmp>
 #include <memory>
 #include <stdexcept>
 
@@ -17,6 +18,43 @@ uint32_t unpremultiply(uint32_t pixel) {
     if (alpha == 0) return 0;
     const auto channel = [&](int shift) { return (((pixel >> shift & 0xFF) * 255 + alpha / 2) / alpha) << shift; };
     return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
+/// None, Sub and Up, each undone with one addition a byte: a large picture is read again at a screen change, and
+/// these undo about three times as fast as Average and Paeth do, for much the same size.
+constexpr int quickFilters = PNG_FILTER_NONE | PNG_FILTER_SUB | PNG_FILTER_UP;
+
+void appendTo(png_structp png, png_bytep data, png_size_t size) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+}
+
+/// Appends the PNG of rows of words, as `wordFormat` lays them out, to `out`; false when libpng fails. Nothing that
+/// needs destroying lives in this frame, which libpng's error handling jumps back into.
+bool writePng(std::string& out, png_uint_32 width, png_uint_32 height, png_bytepp rows) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, &out, appendTo, nullptr);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, quickFilters);
+    png_write_info(png, info);
+    if constexpr (wordFormat == PNG_FORMAT_BGRA) {
+        png_set_bgr(png);
+    } else {
+        png_set_swap_alpha(png);
+    }
+    png_write_image(png, rows);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
 }
 
 void require(int succeeded, const png_image& image) {
@@ -40,16 +78,13 @@ Bitmap Bitmap::fromPng(std::string_view png) {
 std::string Bitmap::toPng(Alpha alpha) const {
     std::vector<uint32_t> pixels = _pixels;
     if (alpha == Alpha::straight) std::ranges::transform(pixels, pixels.begin(), unpremultiply);
-
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = _width;
-    image.height = _height;
-    image.format = wordFormat;
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    std::string png(size, '\0');
-    require(png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), 0, nullptr), image);
-    png.resize(size);
+    std::vector<png_bytep> rows(static_cast<size_t>(_height));
+    for (int y = 0; y < _height; ++y) rows[static_cast<size_t>(y)] = reinterpret_cast<png_bytep>(&pixels[index(0, y)]);
+    std::string png;
+    if (!writePng(png, static_cast<png_uint_32>(_width), static_cast<png_uint_32>(_height), rows.data())) {
+        throw std::runtime_error("PNG: cannot write a " + std::to_string(_width) + "x" + std::to_string(_height) +
+                                 " picture");
+    }
     return png;
 }
 

@@ -150,7 +150,10 @@ void AssetManager::keep(const Entry& entry, const Ref<Texture>& texture) {
 }
 
 Texture* AssetManager::getTexture(std::string_view name) const {
-    if (Texture* single = findObject(_textures, name)) return single;
+    if (Texture* single = findObject(_textures, name)) {
+        single->prepare();  // asked for by what is about to show it
+        return single;
+    }
     for (const auto& [atlasName, atlas] : _atlases) {
         if (Texture* region = atlas->getTexture(name)) return region;
     }

@@ -4,6 +4,8 @@
 #include "platform/core/Singleton.hpp"
 #include "platform/runtime/FrameLoop.hpp"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -11,6 +13,14 @@
 namespace trx {
 
 namespace {
+
+/// SDL keeps an error text per thread, and frees it only for threads of its own.
+struct SdlThreadState {
+    SdlThreadState() = default;
+    SdlThreadState(const SdlThreadState&) = delete;
+    SdlThreadState& operator=(const SdlThreadState&) = delete;
+    ~SdlThreadState() { SDL_TLSCleanup(); }
+};
 
 constexpr double fewestPixels = 200'000;
 /// Those read last stay while they fit in this, so that going from the garage to a run and back reads nothing again:
@@ -46,6 +56,14 @@ Ref<Texture> OnDemandTexture::ifLarge(PictureFile file, const TextureOptions& op
 OnDemandTexture::OnDemandTexture(PictureFile file, Point nativeSize, const TextureOptions& options)
     : Texture(nativeSize, nativeSize / options.scale, options.repeat), _file(std::move(file)) {}
 
+void OnDemandTexture::prepare() {
+    if (handle() != 0 || _unreadable || _reading.valid()) return;
+    _reading = std::async(std::launch::async, [file = _file] {
+        const SdlThreadState threadState;
+        return file.read();
+    });
+}
+
 void OnDemandTexture::willBeDrawn() {
     _lastDrawnIn = FrameLoop::getInstance().frameCount();
     if (handle() != 0 || _unreadable) return;
@@ -66,7 +84,7 @@ void OnDemandTexture::load() {
         other->releasePixels();
     }
     std::erase_if(loaded, [](const Weak<OnDemandTexture>& other) { return other->handle() == 0; });
-    holdPixels(_file.read(), _file.path);
+    holdPixels(_reading.valid() ? _reading.get() : _file.read(), _file.path);
     loaded.emplace_back(this);
 }
 

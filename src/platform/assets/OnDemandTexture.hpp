@@ -3,17 +3,22 @@
 #include "platform/assets/PictureDecoder.hpp"
 #include "platform/display/Texture.hpp"
 
+#include <future>
+
 namespace trx {
 
 /// A large picture that takes memory only while it is in use: of the game's skies and grounds, one each shows at a
 /// time. It is read when it is first drawn. When another is read and those in memory would be too many, the least
-/// recently drawn of those out of sight give theirs back.
+/// recently drawn of those out of sight give theirs back. Asked for ahead of that, it is read beside the frame.
 class OnDemandTexture : public Texture {
 public:
     /// Null, having read only the file's header, unless it is a PNG large enough for this to be worth it.
     static Ref<Texture> ifLarge(PictureFile file, const TextureOptions& options);
 
     OnDemandTexture(PictureFile file, Point nativeSize, const TextureOptions& options);
+
+    /// Starts reading the file on a thread of its own, unless the pixels are here or on their way.
+    void prepare() override;
 
 protected:
     /// A file that cannot be read goes to the error edge, once, and the texture then draws nothing.
@@ -24,6 +29,7 @@ private:
     double pixelBytes() const { return nativeWidth() * nativeHeight() * 4; }
 
     PictureFile _file;
+    std::future<Bitmap> _reading;
     long _lastDrawnIn = 0;  // frame
     bool _unreadable = false;
 };

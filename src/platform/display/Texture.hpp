@@ -56,6 +56,8 @@ public:
     unsigned handle() const { return disposed() ? 0 : root()._handle; }
     /// The same, for the renderer: a texture may get its pixels only now.
     unsigned handleForDrawing() const;
+    /// Soon to be drawn: a texture that gets its pixels only when first drawn may start reading them now.
+    virtual void prepare() {}
 
 protected:
     void onDispose() override;

@@ -77,6 +77,8 @@ TEST_F(AssetLoading, LargePicturesStayWhileTheyFitAndThoseDrawnLongestAgoGoFirst
     show(red, 0xFF0000);
     show(blue, 0x0000FF);
     EXPECT_NE(red->handle(), 0U);
+    green->prepare();  // read beside the frame, and taken when first drawn
+    EXPECT_EQ(green->handle(), 0U);
     show(green, 0x00FF00);
     EXPECT_EQ(red->handle(), 0U);
     EXPECT_NE(blue->handle(), 0U);
@@ -84,7 +86,9 @@ TEST_F(AssetLoading, LargePicturesStayWhileTheyFitAndThoseDrawnLongestAgoGoFirst
     EXPECT_EQ(blue->handle(), 0U);
     EXPECT_NE(green->handle(), 0U);
 
-    image->setTexture(large("cut.png", 0x00FF00, 60));
+    const Ref<Texture> cut = large("cut.png", 0x00FF00, 60);
+    cut->prepare();
+    image->setTexture(cut);
     step(3);
     EXPECT_THAT(takeErrors(), ElementsAre(testing::Field(&UncaughtError::message, testing::HasSubstr("cut.png"))));
 }
