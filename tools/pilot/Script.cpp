@@ -11,6 +11,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cctype>
 
 namespace trx {
@@ -138,11 +139,33 @@ Arguments splitWords(std::string_view text, std::size_t restOfLine) {
     return Arguments(std::move(words));
 }
 
+/// A control character other than the tab, which separates words.
+bool isControl(char letter) {
+    const auto code = static_cast<unsigned char>(letter);
+    return (code < 0x20 && letter != '\t') || code == 0x7f;
+}
+
+/// The line as it can be printed, each control character written as \xHH.
+std::string escaped(std::string_view line) {
+    std::string shown;
+    for (const char letter : line) {
+        if (isControl(letter)) {
+            shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(letter));
+        } else {
+            shown += letter;
+        }
+    }
+    return shown;
+}
+
 }  // namespace
 
 void playScriptLine(Harness& game, std::string_view line) {
     line = trimmed(line);
     if (line.empty() || line.starts_with('#')) return;
+    // A file name would be cut at a NUL and still taken, and an error would print the other characters raw.
+    if (std::ranges::any_of(line, isControl))
+        throw ArgumentError(fmt::format("\"{}\" holds a control character", escaped(line)));
 
     const std::string_view name = cutWord(line);
     for (const ScriptCommand& command : scriptCommands) {

@@ -116,16 +116,23 @@ Mixer::Voice Mixer::play(const SoundClip& clip, int repeats, double volume, doub
     if (!_device) return {};
     const Device::Track& track = _device->trackOf(clip);
     const int channel = track.stream ? streamChannel : track.samples ? freeEffectChannel() : -1;
-    if (channel < 0) return {};
+    const Voice refused{.refused = true};
+    if (channel < 0) return refused;
 
     setLevels(channel, volume, pan);
-    if (track.stream) {
-        Mix_PlayMusic(track.stream, repeats < 0 ? -1 : repeats + 1);  // counts passes, where a channel counts repeats
-    } else {
-        Mix_PlayChannel(channel, track.samples, std::max(repeats, -1));
-    }
+    const int started = track.stream
+                            ? Mix_PlayMusic(track.stream, repeats < 0 ? -1 : repeats + 1)  // counts passes, not repeats
+                            : Mix_PlayChannel(channel, track.samples, std::max(repeats, -1));
+    if (started < 0) return refused;
     _device->serials[channel] = ++_device->lastSerial;
     return {channel, _device->lastSerial};
+}
+
+bool Mixer::hasEnded(Voice voice) const {
+    if (voice.refused) return true;
+    if (!_device || voice.serial == 0) return false;
+    if (!_device->isCurrent(voice)) return true;
+    return voice.channel == streamChannel ? Mix_PlayingMusic() == 0 : Mix_Playing(voice.channel) == 0;
 }
 
 void Mixer::adjust(Voice voice, double volume, double pan) {

@@ -13,7 +13,8 @@ public:
     /// One playback. It goes stale when the playback ends, and is then ignored.
     struct Voice {
         int channel = 0;
-        unsigned serial = 0;  ///< 0 for a playback that nobody hears
+        unsigned serial = 0;   ///< 0 for a playback that nobody hears
+        bool refused = false;  ///< the device was open but could not play it
     };
 
     static Mixer& getInstance();
@@ -30,6 +31,9 @@ public:
     /// `repeats` is the number of passes after the first, or negative for no end. `volume` runs from 0 to 1, and `pan`
     /// from -1 (left) to 1.
     Voice play(const SoundClip& clip, int repeats, double volume, double pan);
+    /// Whether the device has finished a playback, or never started it for want of a channel or a decodable file.
+    /// Without a device nothing ends here.
+    bool hasEnded(Voice voice) const;
     void adjust(Voice voice, double volume, double pan);
     /// Fades out over a few milliseconds, since a cut in mid-wave clicks.
     void stop(Voice voice);

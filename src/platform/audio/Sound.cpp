@@ -63,7 +63,7 @@ void Sound::stop() {
 }
 
 bool Sound::isPlaying() const {
-    return std::ranges::any_of(_playbacks, [](const Playback& playback) { return now() < playback.endsAt; });
+    return std::ranges::any_of(_playbacks, [](const Playback& playback) { return !hasEnded(playback); });
 }
 
 void Sound::onDispose() {
@@ -72,7 +72,13 @@ void Sound::onDispose() {
 }
 
 void Sound::forgetEndedPlaybacks() {
-    std::erase_if(_playbacks, [](const Playback& playback) { return now() >= playback.endsAt; });
+    std::erase_if(_playbacks, hasEnded);
+}
+
+bool Sound::hasEnded(const Playback& playback) {
+    if (now() >= playback.endsAt) return true;
+    const Mixer* mixer = existingSingleton<Mixer>();
+    return mixer && mixer->hasEnded(playback.voice);
 }
 
 void Sound::applyLevels() {

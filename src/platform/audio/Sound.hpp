@@ -18,7 +18,8 @@ struct SoundPlacement {
 };
 
 /// A clip registered with the SoundManager under a name. Its playbacks overlap. They are timed on the runtime clock, so
-/// isPlaying() is right whether or not anything can be heard.
+/// isPlaying() is right whether or not anything can be heard; one that the audio device ends sooner, or cannot start,
+/// ends then.
 class Sound : public Object {
 public:
     static constexpr int endless = -1;
@@ -67,6 +68,7 @@ private:
         Mixer::Voice voice;
     };
 
+    static bool hasEnded(const Playback& playback);
     void forgetEndedPlaybacks();
     void applyLevels();
 

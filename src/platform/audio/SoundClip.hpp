@@ -6,10 +6,10 @@
 
 namespace trx {
 
-/// An Ogg Vorbis file that can be played. Making one reads only its headers, and needs no audio device.
+/// An Ogg Vorbis file that can be played. Making one checks the file but decodes none of it, and needs no audio device.
 class SoundClip : public Object {
 public:
-    /// `path` is a full path. Throws an IOError that names the file if it is missing or damaged.
+    /// `path` is a full path. Throws an IOError that names the file if it is missing, damaged or cut short.
     explicit SoundClip(std::string path);
 
     const std::string& path() const { return _path; }

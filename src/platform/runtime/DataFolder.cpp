@@ -1,6 +1,7 @@
 #include "platform/runtime/DataFolder.hpp"
 
 #include "platform/core/Errors.hpp"
+#include "platform/core/Strings.hpp"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -9,8 +10,8 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
+#include <system_error>
 
 namespace trx {
 
@@ -23,21 +24,29 @@ std::string usualFolder() {
 }  // namespace
 
 DataFolder::DataFolder(const std::string& path) : _path(path.empty() ? usualFolder() : path) {
-    const auto unusable = [&](std::string_view reason) {
-        return IOError(fmt::format("cannot write to the data folder {}: {}", _path, reason));
+    // Each step says what failed, since the system's reason alone can mislead: a file made in /proc is "no such file".
+    const auto unusable = [&](std::string_view what) {
+        return IOError(fmt::format("cannot keep progress in the data folder {}: {}", _path, what));
     };
+    const auto failed = [&](std::string_view what, const std::error_code& reason) {
+        return unusable(fmt::format("{} ({})", what, lowered(reason.message())));
+    };
+    const auto systemReason = [](int code) { return std::error_code(code, std::system_category()); };
+
     std::error_code error;
+    if (std::filesystem::exists(_path, error) && !std::filesystem::is_directory(_path, error))
+        throw unusable("it is not a folder");
     std::filesystem::create_directories(_path, error);
-    if (error) throw unusable(error.message());
-    if (access(_path.c_str(), W_OK) != 0) throw unusable(std::strerror(errno));
+    if (error) throw failed("it cannot be made", error);
+    if (access(_path.c_str(), W_OK) != 0) throw failed("it cannot be written to", systemReason(errno));
 
     // The system drops the lock with the process, so a killed game leaves nothing to clear away.
     _lockFile = open((_path + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (_lockFile < 0) throw unusable(std::strerror(errno));
+    if (_lockFile < 0) throw failed("no file can be made in it", systemReason(errno));
     if (flock(_lockFile, LOCK_EX | LOCK_NB) != 0) {
         const int reason = errno;
         close(_lockFile);
-        if (reason != EWOULDBLOCK) throw unusable(std::strerror(reason));
+        if (reason != EWOULDBLOCK) throw failed("it cannot be locked", systemReason(reason));
         throw IOError(fmt::format("the game is already running on the data folder {}", _path));
     }
 }

@@ -8,7 +8,7 @@ namespace trx {
 class DataFolder {
 public:
     /// Creates and locks the folder; an empty path stands for `$XDG_DATA_HOME/trundlax`.
-    /// Throws an IOError if it cannot be written or another game holds it.
+    /// Throws an IOError that says why if it cannot be made, is no folder, cannot be written or another game holds it.
     explicit DataFolder(const std::string& path);
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;

@@ -3,8 +3,10 @@
 #include "platform/core/Errors.hpp"
 #include "platform/runtime/AppFolder.hpp"
 #include "platform/runtime/Clock.hpp"
+#include "support/CapturedStderr.hpp"
 #include "support/RuntimeFixture.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -83,12 +85,60 @@ TEST_F(SoundTest, TheDeviceHearsEffectsAndStreamsUnlessTheirGroupIsMuted) {
     }
 }
 
-TEST_F(SoundTest, ADamagedOrMissingFileIsNamed) {
+TEST_F(SoundTest, ADamagedMissingOrCutFileIsNamed) {
     const std::string path = dataFolder.path() + "/broken.ogg";
     const auto failsNamingIt = testing::ThrowsMessage<IOError>(testing::HasSubstr("broken.ogg"));
     EXPECT_THAT([&] { make<SoundClip>(path); }, failsNamingIt);
-    std::ofstream(path) << AppFolder::getInstance().read("sound/turbo.ogg").substr(0, 300);
-    EXPECT_THAT([&] { make<SoundClip>(path); }, failsNamingIt);
+
+    const std::string whole = AppFolder::getInstance().read("sound/turbo.ogg");
+    std::string spoiled = whole;
+    spoiled[whole.size() / 2] ^= 1;
+    const std::pair<const char*, std::string> cases[] = {
+        {"in its headers", whole.substr(0, 300)},
+        {"in half", whole.substr(0, whole.size() / 2)},
+        {"between two pages", whole.substr(0, whole.find("OggS", whole.size() / 2))},
+        {"one bit changed", spoiled},
+    };
+    for (const auto& [damage, bytes] : cases) {
+        std::ofstream(path, std::ios::binary) << bytes;
+        EXPECT_THAT([&] { make<SoundClip>(path); }, failsNamingIt) << damage;
+    }
+}
+
+// As when a file is cut or spoiled under a running game: the clip was read whole, the device decodes what is there.
+TEST_F(SoundTest, APlaybackIsOverWhenTheDeviceEndsItEarlyOrCannotStartIt) {
+    const auto clipOf = [&](const std::string& name, const std::string& whole, const std::string& bytes) -> Sound& {
+        const std::string path = dataFolder.path() + "/" + name + ".ogg";
+        std::ofstream(path, std::ios::binary) << whole;
+        const auto clip = make<SoundClip>(path);
+        std::ofstream(path, std::ios::binary) << bytes;
+        return SoundManager::getInstance().addSound(name, clip);
+    };
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (dataFolder.path() + "/heard.raw").c_str(), 1);
+    Mixer& mixer = Mixer::getInstance();
+    ASSERT_TRUE(mixer.open());
+
+    for (const char* name : {"turbo", "Music"}) {  // decoded when prepared, and streamed
+        const std::string whole = AppFolder::getInstance().read(fmt::format("sound/{}.ogg", name));
+        Sound* garbled = nullptr;
+        const std::string problem = stderrOf([&] { garbled = &clipOf(name, whole, std::string(whole.size(), 'x')); });
+        EXPECT_THAT(problem, IsOneLineAbout(fmt::format("{}.ogg", name)));
+        garbled->play();
+        EXPECT_FALSE(garbled->isPlaying()) << name;
+    }
+
+    const std::string whole = AppFolder::getInstance().read("sound/turbo.ogg");
+    Sound& full = clipOf("full", whole, whole);
+    Sound& cut = clipOf("cut", whole, whole.substr(0, whole.size() / 2));
+    full.play();
+    cut.play();
+    const auto started = std::chrono::steady_clock::now();
+    while (cut.isPlaying() && std::chrono::steady_clock::now() - started < std::chrono::milliseconds(1300))
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(cut.isPlaying());
+    EXPECT_TRUE(full.isPlaying());  // the clock has not moved, and the device still plays it
+    mixer.close();
 }
 
 }  // namespace

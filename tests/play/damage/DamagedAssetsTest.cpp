@@ -62,6 +62,19 @@ TEST_F(DamagedAssets, ASceneThatLacksItsPicturesEndsTheGameAndNamesThem) {
     EXPECT_THAT(lastWords(), HasSubstr("the assets lack "));
 }
 
+TEST_F(DamagedAssets, ACutSoundIsNamedAndPlayGoesOnWithoutIt) {
+    constexpr const char* engine = "sound/engineMove.ogg";
+    replace(engine, read(engine).substr(0, read(engine).size() / 2));
+    std::vector<UncaughtError> errors;
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(errors = game.collectErrors([&] { goOnOuting(game); }));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(engine));
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_THAT(errors.front().message, HasSubstr(engine));
+    EXPECT_THAT(MissingContent::names(), testing::ElementsAre("engineMove"));
+    EXPECT_EQ(game.quit(), 0);
+}
+
 TEST_F(DamagedAssets, APartnerAppWithoutItsPictureIsStillOffered) {
     Settings::getInstance().partnerApps.front().thumbnail = "absent";
     goOnOuting(game);

@@ -7,6 +7,9 @@
 #include <fmt/core.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <filesystem>
+
 namespace trx {
 namespace {
 
@@ -49,20 +52,27 @@ TEST_F(ProcessTest, EveryRefusalIsOnePlainLineAndTouchesNothing) {
         {"trundlax --window huge", 2, "huge"},
         {"trundlax --settings bad.json", 1, "bad.json"},
         {"trundlax --settings absent.json", 1, "absent.json"},
-        {"trundlax --data-dir bad.json/data", 1, "cannot write to the data folder bad.json/data"},
-        {"trundlax --data-dir /proc", 1, "cannot write to the data folder /proc"},
+        {"trundlax --data-dir bad.json", 1, "cannot keep progress in the data folder bad.json: it is not a folder"},
+        {"trundlax --data-dir bad.json/data", 1, "the data folder bad.json/data: it cannot be made (not a directory)"},
+        {"trundlax --data-dir /proc", 1, "cannot keep progress in the data folder /proc: "},
         {"trundlax", 1, "already running"},
         {"SDL_VIDEODRIVER=x11 trundlax --data-dir free", 1, "no usable display"},
         {"cp \"$(command -v trundlax)\" moved && ./moved", 1, "asset folder"},
         {"pilot fly", 2, "fly"},
         {"printf '# note\\nwait soon\\n' | pilot run -", 1, "line 2"},
         {"printf 'wait 1\\nstore a b 1\\n' | pilot run -", 1, "before the first frame"},
+        {"printf 'wait 1\\nwa\\0it 2\\n' | pilot run -", 1, R"(line 2: "wa\x00it 2" holds a control)"},
+        {"printf 'shot a\\0b.png\\n' | pilot run -", 1, R"(line 1: "shot a\x00b.png")"},
+        {"printf 'tap 1\\001 2\\033[31m\\n' | pilot run -", 1, R"("tap 1\x01 2\x1b[31m")"},
     };
     for (const auto& [command, exitCode, subject] : cases) {
         const Outcome outcome = shell(command);
         EXPECT_EQ(outcome.exitCode, exitCode) << command;
         EXPECT_THAT(outcome.errors, IsOneLineAbout(subject)) << command;
+        const auto isControl = [](unsigned char letter) { return (letter < ' ' && letter != '\n') || letter == 0x7f; };
+        EXPECT_TRUE(std::ranges::none_of(outcome.errors, isControl)) << command;
     }
+    EXPECT_FALSE(std::filesystem::exists(folder / "a"));
     EXPECT_EQ(readFile(folder / "trundlax/progress.db"), "in use");
     EXPECT_EQ(readFile(folder / "bad.json"), "{\"links\":");
 }
