@@ -16,7 +16,7 @@
 namespace bake {
 namespace {
 
-constexpr int recipeVersion = 2;  // raise it when the same sources must give other files
+constexpr int recipeVersion = 3;  // raise it when the same sources must give other files
 constexpr int maxAtlasSide = 4096;
 constexpr int extrusion = 2;  // pixels around each frame, against bleeding under filtering
 

@@ -1,6 +1,7 @@
 #include "Bitmap.hpp"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <bit>
@@ -45,6 +46,7 @@ bool writePng(std::string& out, png_uint_32 width, png_uint_32 height, png_bytep
     png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
                  PNG_FILTER_TYPE_BASE);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, quickFilters);
+    png_set_compression_level(png, Z_BEST_COMPRESSION);  // fewer bytes to inflate, once, for reading them often
     png_write_info(png, info);
     if constexpr (wordFormat == PNG_FORMAT_BGRA) {
         png_set_bgr(png);
