@@ -13,6 +13,7 @@
 #include "game/objects/terrain/QuarterCosineTerrainSettings.hpp"
 #include "game/objects/vehicle/Vehicle.hpp"
 #include "game/window/BuyUpgradeWindow.hpp"
+#include "kelve/assets/AAssets.hpp"
 #include "kelve/objects/Boundary.hpp"
 #include "kelve/physics/FRIMPhysics.hpp"
 #include "kelve/utils/Align.hpp"
@@ -24,6 +25,7 @@ namespace trx {
 
 namespace {
 
+constexpr const char* backdropName = "garage_bg";
 constexpr double floorHeight = 140;
 constexpr double dropHeight = 10;
 /// The shadow fades towards its ends, so it has to reach past the vehicle to be dark under the wheels.
@@ -36,6 +38,11 @@ constexpr int upgradeOrder[] = {UpgradeConstants::ENGINE_UPGRADES, UpgradeConsta
                                 UpgradeConstants::AIR_ROTATION_UPGRADES};
 
 }  // namespace
+
+void VehiclePickLevel::construct() {
+    BasicLevel::construct();
+    AAssets::getTexture(backdropName);  // which starts reading a picture as large as this one
+}
 
 void VehiclePickLevel::initializeLevel() {
     _area = Stage::getInstance().area();
@@ -57,7 +64,7 @@ void VehiclePickLevel::addRoom() {
     const double floorTop = _area.height - floorHeight;
     _vehicleSpawnPos = {middle, floorTop - dropHeight};
 
-    const auto backdrop = imageOf("garage_bg");
+    const auto backdrop = imageOf(backdropName);
     add(make<SceneSprite>("background", SceneSpriteParams{.view = backdrop}))
         ->setPosition({static_cast<double>(half(_area.width - backdrop->width())), _area.height - backdrop->height()});
     add(make<Boundary>(

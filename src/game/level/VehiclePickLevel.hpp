@@ -42,6 +42,8 @@ public:
     void animateBtnsOut(double duration, double spreadDuration, double delay);
 
 protected:
+    /// Has the room's picture read while the screen change plays out, before the level is built on a later frame.
+    void construct() override;
     void initializeLevel() override;
     void onLevelExit() override;
     void onDispose() override;
