@@ -11,6 +11,7 @@
 #include "game/objects/vehicle/Vehicle.hpp"
 #include "game/objects/vehicle/parts/SwayObject.hpp"
 #include "game/utils/sound/SoundHelper.hpp"
+#include "kelve/assets/AAssets.hpp"
 #include "kelve/objects/Boundary.hpp"
 #include "kelve/physics/FRIMPhysics.hpp"
 #include "platform/display/Stage.hpp"
@@ -22,6 +23,12 @@ TrackLevel::TrackLevel(ALevelScreen* parentScreen, std::shared_ptr<const Quarter
                        Point spawn)
     : BasicLevel(parentScreen), _track(std::move(track)) {
     _vehicleSpawnPos = spawn;
+}
+
+void TrackLevel::construct() {
+    BasicLevel::construct();
+    // Asking for a picture starts reading one of this size.
+    for (const std::string* name : {&_track->skyTexture, &_track->baseTerrainTextureName}) AAssets::getTexture(*name);
 }
 
 void TrackLevel::addLandscape() {

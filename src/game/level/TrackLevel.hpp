@@ -17,6 +17,9 @@ public:
 
 protected:
     TrackLevel(ALevelScreen* parentScreen, std::shared_ptr<const QuarterCosineTerrainSettings> track, Point spawn);
+    /// Has the sky and the ground, which are large pictures, read while the screen change plays out, before the level
+    /// is built on a later frame.
+    void construct() override;
 
     // The steps of initializeLevel(), in their order.
     /// Gravity, the sky, the ground with its grass, and a wall behind the start.

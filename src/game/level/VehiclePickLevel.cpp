@@ -39,9 +39,13 @@ constexpr int upgradeOrder[] = {UpgradeConstants::ENGINE_UPGRADES, UpgradeConsta
 
 }  // namespace
 
+void VehiclePickLevel::prepareBackdrop() {
+    AAssets::getTexture(backdropName);  // which starts reading a picture as large as this one
+}
+
 void VehiclePickLevel::construct() {
     BasicLevel::construct();
-    AAssets::getTexture(backdropName);  // which starts reading a picture as large as this one
+    prepareBackdrop();
 }
 
 void VehiclePickLevel::initializeLevel() {

@@ -20,6 +20,9 @@ public:
 
     using BasicLevel::BasicLevel;
 
+    /// Starts reading the room's picture, which is large, unless it is in memory: for screens that lead here.
+    static void prepareBackdrop();
+
     /// Sets the frame rate only.
     void startLevel() override;
     bool doGameAction(std::string_view gameEvent, const Value& params = {}) override;

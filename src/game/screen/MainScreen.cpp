@@ -4,6 +4,7 @@
 #include "game/display/ui/button/ButtonFactory.hpp"
 #include "game/gameData/UserData.hpp"
 #include "game/level/MainScreenLevel.hpp"
+#include "game/level/VehiclePickLevel.hpp"
 #include "game/mobile/facebook/social/SocialFacebookLoginWindow.hpp"
 #include "game/screen/SinglePlayerSetupScreen.hpp"
 #include "game/window/CreditsWindow.hpp"
@@ -35,6 +36,11 @@ void MainScreen::construct() {
     addBottomButtons();
     deactivateScreen();
     hideScreen();
+}
+
+Signal<>* MainScreen::activateScreen(const Value& params) {
+    VehiclePickLevel::prepareBackdrop();
+    return MenuScreen::activateScreen(params);
 }
 
 void MainScreen::onDispose() {

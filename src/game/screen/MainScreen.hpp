@@ -19,6 +19,8 @@ public:
 
 protected:
     void construct() override;
+    /// Play leads to the garage, so its picture is read while the title shows.
+    Signal<>* activateScreen(const Value& params = {}) override;
     void onDispose() override;
     Ref<ALevel> getLevel(int type) override;
 

@@ -57,6 +57,7 @@ OnDemandTexture::OnDemandTexture(PictureFile file, Point nativeSize, const Textu
     : Texture(nativeSize, nativeSize / options.scale, options.repeat), _file(std::move(file)) {}
 
 void OnDemandTexture::prepare() {
+    _lastAskedIn = FrameLoop::getInstance().frameCount();
     if (handle() != 0 || _unreadable || _reading.valid()) return;
     _reading = std::async(std::launch::async, [file = _file] {
         const SdlThreadState threadState;
@@ -74,12 +75,12 @@ void OnDemandTexture::willBeDrawn() {
 void OnDemandTexture::load() {
     auto& loaded = singleton<LoadedTextures>().all;
     std::erase_if(loaded, [](const Weak<OnDemandTexture>& other) { return !other || other->handle() == 0; });
-    std::ranges::sort(loaded, {}, [](const Weak<OnDemandTexture>& other) { return other->_lastDrawnIn; });
+    std::ranges::sort(loaded, {}, [](const Weak<OnDemandTexture>& other) { return other->lastUsedIn(); });
     double bytes = pixelBytes();
     for (const Weak<OnDemandTexture>& other : loaded) bytes += other->pixelBytes();
     for (const Weak<OnDemandTexture>& other : loaded) {
         if (bytes <= keptBytes) break;
-        if (other->_lastDrawnIn + 1 >= _lastDrawnIn) continue;  // drawn in this frame or the last
+        if (other->lastUsedIn() + 1 >= _lastDrawnIn) continue;  // drawn or asked for in this frame or the last
         bytes -= other->pixelBytes();
         other->releasePixels();
     }

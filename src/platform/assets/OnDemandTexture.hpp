@@ -3,13 +3,15 @@
 #include "platform/assets/PictureDecoder.hpp"
 #include "platform/display/Texture.hpp"
 
+#include <algorithm>
 #include <future>
 
 namespace trx {
 
 /// A large picture that takes memory only while it is in use: of the game's skies and grounds, one each shows at a
 /// time. It is read when it is first drawn. When another is read and those in memory would be too many, the least
-/// recently drawn of those out of sight give theirs back. Asked for ahead of that, it is read beside the frame.
+/// recently drawn or asked for of those out of sight give theirs back. Asked for ahead of that, it is read beside the
+/// frame.
 class OnDemandTexture : public Texture {
 public:
     /// Null, having read only the file's header, unless it is a PNG large enough for this to be worth it.
@@ -17,7 +19,8 @@ public:
 
     OnDemandTexture(PictureFile file, Point nativeSize, const TextureOptions& options);
 
-    /// Starts reading the file on a thread of its own, unless the pixels are here or on their way.
+    /// Starts reading the file on a thread of its own, unless the pixels are here or on their way. Either way they are
+    /// kept for this frame and the next.
     void prepare() override;
 
 protected:
@@ -27,10 +30,12 @@ protected:
 private:
     void load();
     double pixelBytes() const { return nativeWidth() * nativeHeight() * 4; }
+    long lastUsedIn() const { return std::max(_lastDrawnIn, _lastAskedIn); }
 
     PictureFile _file;
     std::future<Bitmap> _reading;
     long _lastDrawnIn = 0;  // frame
+    long _lastAskedIn = 0;
     bool _unreadable = false;
 };
 

@@ -55,7 +55,7 @@ TEST_F(AssetLoading, LoadsWhatIsThereAndGoesOnPastWhatIsNot) {
     EXPECT_THAT(MissingContent::names(), ElementsAre("broken"));
 }
 
-TEST_F(AssetLoading, LargePicturesStayWhileTheyFitAndThoseDrawnLongestAgoGoFirst) {
+TEST_F(AssetLoading, LargePicturesStayWhileTheyFitAndThoseUsedLongestAgoGoFirst) {
     // Of 10 MB each: two fit in what is kept, three do not.
     const auto large = [&](const std::string& name, Color color, std::size_t bytes = std::string::npos) {
         std::ofstream(dataFolder / name) << Bitmap(2400, 1800, Pixel::of(color)).encodePng().substr(0, bytes);
@@ -85,6 +85,16 @@ TEST_F(AssetLoading, LargePicturesStayWhileTheyFitAndThoseDrawnLongestAgoGoFirst
     show(red, 0xFF0000);
     EXPECT_EQ(blue->handle(), 0U);
     EXPECT_NE(green->handle(), 0U);
+
+    // One that is asked for, by what is about to show it, stays though it was drawn longest ago.
+    image->setVisible(false);
+    skip(2);
+    green->prepare();
+    image->setVisible(true);
+    image->setTexture(blue);
+    EXPECT_EQ(snapshot().at(9, 9), 0x0000FF);
+    EXPECT_NE(green->handle(), 0U);
+    EXPECT_EQ(red->handle(), 0U);
 
     const Ref<Texture> cut = large("cut.png", 0x00FF00, 60);
     cut->prepare();
