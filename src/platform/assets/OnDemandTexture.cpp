@@ -58,7 +58,7 @@ OnDemandTexture::OnDemandTexture(PictureFile file, Point nativeSize, const Textu
 
 void OnDemandTexture::prepare() {
     _lastAskedIn = FrameLoop::getInstance().frameCount();
-    if (handle() != 0 || _unreadable || _reading.valid()) return;
+    if (disposed() || handle() != 0 || _unreadable || _reading.valid()) return;
     _reading = std::async(std::launch::async, [file = _file] {
         const SdlThreadState threadState;
         return file.read();
