@@ -4,23 +4,14 @@
 #include "platform/core/Singleton.hpp"
 #include "platform/runtime/FrameLoop.hpp"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <utility>
 
 namespace trx {
 
 namespace {
-
-/// SDL keeps an error text per thread, and frees it only for threads of its own.
-struct SdlThreadState {
-    SdlThreadState() = default;
-    SdlThreadState(const SdlThreadState&) = delete;
-    SdlThreadState& operator=(const SdlThreadState&) = delete;
-    ~SdlThreadState() { SDL_TLSCleanup(); }
-};
 
 constexpr double fewestPixels = 200'000;
 /// Those read last stay while they fit in this, so that going from the garage to a run and back reads nothing again:
@@ -58,11 +49,8 @@ OnDemandTexture::OnDemandTexture(PictureFile file, Point nativeSize, const Textu
 
 void OnDemandTexture::prepare() {
     _lastAskedIn = FrameLoop::getInstance().frameCount();
-    if (disposed() || handle() != 0 || _unreadable || _reading.valid()) return;
-    _reading = std::async(std::launch::async, [file = _file] {
-        const SdlThreadState threadState;
-        return file.read();
-    });
+    if (disposed() || handle() != 0 || _unreadable || _reading) return;
+    _reading = std::make_unique<PictureDecoder>(std::vector{_file});
 }
 
 void OnDemandTexture::willBeDrawn() {
@@ -85,7 +73,8 @@ void OnDemandTexture::load() {
         other->releasePixels();
     }
     std::erase_if(loaded, [](const Weak<OnDemandTexture>& other) { return other->handle() == 0; });
-    holdPixels(_reading.valid() ? _reading.get() : _file.read(), _file.path);
+    const std::unique_ptr<PictureDecoder> reading = std::exchange(_reading, nullptr);
+    holdPixels(reading ? reading->takeNext() : _file.read(), _file.path);
     loaded.emplace_back(this);
 }
 

@@ -4,7 +4,7 @@
 #include "platform/display/Texture.hpp"
 
 #include <algorithm>
-#include <future>
+#include <memory>
 
 namespace trx {
 
@@ -33,8 +33,8 @@ private:
     long lastUsedIn() const { return std::max(_lastDrawnIn, _lastAskedIn); }
 
     PictureFile _file;
-    std::future<Bitmap> _reading;
-    long _lastDrawnIn = 0;  // frame
+    std::unique_ptr<PictureDecoder> _reading;  // while the file is read ahead
+    long _lastDrawnIn = 0;                     // frame
     long _lastAskedIn = 0;
     bool _unreadable = false;
 };
