@@ -10,19 +10,22 @@ void ShopViewWindow::construct() {
     ABasicExternalWindow::construct();
     setCloseOnBackKeyPress(true);
     _tabView = graphics->addChild(make<TabView>());
-    _tabView->setPosition(24, 88);
+    _tabView->setPosition(12, 90);
 }
 
 void ShopViewWindow::initialize() {
-    updateBackground(564, 434);
+    updateBackground(540, 420);
     ABasicExternalWindow::initialize();
     centerGraphics();
 }
 
 Ref<Button> ShopViewWindow::o_getButton(const std::string& textureID, Button::Handler callback) {
     const std::string baseName = textureID.substr(0, textureID.size() - 1);
-    auto button = ButtonFactory::create(baseName + "2", nullptr);
+    Texture* look = AAssets::getTexture(baseName + "2");
+    auto button = make<Button>(look, look, look);  // a down texture of its own: no shrinking on a press
+    ButtonFactory::dress(*button);
     button->buttonID = baseName;
+    button->releaseEventDispatchEnabled = false;
     button->setReleaseCallback(std::move(callback));
     return button;
 }
@@ -30,7 +33,7 @@ Ref<Button> ShopViewWindow::o_getButton(const std::string& textureID, Button::Ha
 void ShopViewWindow::_addTab(const std::string& tabId, const std::string& textureID, int numOfItemsOnLine) {
     const auto button =
         graphics->addChild(o_getButton(textureID, {this, [this, tabId] { SIGNAL_TAB_CLICK.dispatch(tabId); }}));
-    button->setPosition(30 + 80 * _tabView->_totalTabs(), -10);
+    button->setPosition(20 + 80 * _tabView->_totalTabs(), -10);
     _tabButtons[tabId] = button;
     _tabView->_addTab(tabId, numOfItemsOnLine);
 }

@@ -13,13 +13,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace trx {
 
 void RewardedInstallButton::construct() {
     ShopButton::construct();
     _pricePlate->dispose();
-    _price->setY(101);
+    _price->_setFontSize(std::trunc(20 * GFont::settings().TEXT_SCALE));  // points, as the styles' sizes
+    _price->setY(100);
     onReleased_Sig.add(this, &RewardedInstallButton::act);
 }
 
@@ -36,7 +38,7 @@ void RewardedInstallButton::setupRewardedInstall(PartnerApp app) {
 
 void RewardedInstallButton::_setIcon(std::string_view textureID) {
     ShopButton::_setIcon(textureID);
-    _picture->setPosition(half(_tile->width() - _picture->width()), _tile->height() * 0.22);
+    _picture->setPosition(half(_tile->width() - _picture->width()), _tile->height() * 0.2);
 }
 
 RewardedInstallButton::Status RewardedInstallButton::currentStatus() const {

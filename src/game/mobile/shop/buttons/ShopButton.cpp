@@ -5,7 +5,6 @@
 #include "game/display/ui/button/ButtonFactory.hpp"
 #include "game/mobile/shop/buttons/PopularTag.hpp"
 #include "kelve/assets/AAssets.hpp"
-#include "kelve/utils/Align.hpp"
 #include "platform/core/Numbers.hpp"
 
 namespace trx {
@@ -65,7 +64,6 @@ void ShopButton::_setCurrencyType(std::string currencyType) {
 void ShopButton::_setCurrency(std::string_view text) {
     _amount->_setText(text);
     _currencyIcon->setVisible(!text.empty());
-    Align::aroundMiddleOnX(half(_tile->width()), {_currencyIcon, _amount}, 2);
 }
 
 void ShopButton::_setButtonPrice(std::string_view text) {
