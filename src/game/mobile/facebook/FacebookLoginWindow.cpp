@@ -3,25 +3,19 @@
 #include "game/display/advancedFont/GFont.hpp"
 #include "game/display/ui/button/ButtonFactory.hpp"
 #include "kelve/Game.hpp"
+#include "kelve/assets/AAssets.hpp"
 #include "kelve/utils/GridAlign.hpp"
+#include "platform/display/Texture.hpp"
 
 #include <algorithm>
 
 namespace trx {
 
 namespace {
-constexpr int minWidth = 300;
-constexpr int marginTop = 32;
-constexpr int marginBottom = 30;
-constexpr int marginSides = 30;
-constexpr int btnsOffset = 18;
-constexpr int btnsSpacingX = 16;
-constexpr int btnsSpacingY = 15;
-
-/// Wraps to a second line where it must.
+/// As wide as the plate; wraps to a second line where it must.
 Ref<MTextField> captionOf(const std::string& text) {
     const auto caption = GFont::_getFontStyleMediumWhite();
-    caption->_setWidth(140);
+    if (const Texture* plate = AAssets::getTexture(ButtonFactory::MEDIUM)) caption->_setWidth(plate->width());
     caption->_alignC();
     caption->_setText(text);
     return caption;
@@ -51,7 +45,10 @@ void FacebookLoginWindow::initialize() {
 
 Ref<Button> FacebookLoginWindow::addButton(const char* buttonName, const std::string& caption,
                                            void (FacebookLoginWindow::*handler)()) {
-    const auto button = ButtonFactory::create(ButtonFactory::MEDIUM, captionOf(caption));
+    Texture* plate = AAssets::getTexture(ButtonFactory::MEDIUM);
+    const auto button = make<Button>(plate, plate, plate, captionOf(caption));  // the same plate when pressed
+    ButtonFactory::dress(*button);
+    button->releaseEventDispatchEnabled = false;
     button->name = buttonName;
     button->setReleaseCallback({this, handler});
     return graphics->addChild(button);

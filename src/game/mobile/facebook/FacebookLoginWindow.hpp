@@ -29,6 +29,15 @@ protected:
     /// Shows these buttons and no others, in rows, and fits and centres the window.
     void showOnlyButtons(const std::vector<Button*>& buttons, int gridWidth = 2);
 
+    int minWidth = 300;
+    int marginTop = 40;
+    int marginBottom = 20;
+    int marginSides = 15;
+    /// Between the message and the first row of buttons.
+    int btnsOffset = 45;
+    int btnsSpacingX = 40;
+    int btnsSpacingY = 15;
+
     const bool closeAfterLogin;
     Ref<MTextField> notification;
     /// Logs in or out.
