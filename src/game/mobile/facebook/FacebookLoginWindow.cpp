@@ -39,6 +39,7 @@ void FacebookLoginWindow::initialize() {
     inviteBtn = addButton("invite", Game::text("FB_INVITE_FRIENDS"), &FacebookLoginWindow::onInviteBtnClicked);
     likeKelvgamesBtn = addButton("makerPage", "Like us on kelvgames", &FacebookLoginWindow::onKelvgamesBtnClicked);
     likeTRXBtn = addButton("productPage", "Visit Trundlax", &FacebookLoginWindow::onTRXBtnClicked);
+    allBtns = {actionBtn.get(), inviteBtn.get(), likeKelvgamesBtn.get(), likeTRXBtn.get()};
     ABasicExternalWindow::initialize();
     showOnlyButtons({actionBtn});
 }
@@ -74,7 +75,7 @@ void FacebookLoginWindow::showOnlyButtons(const std::vector<Button*>& buttons, i
     notification->_setText(std::string(notification->_getText()));
     const int top = toInt32(notification->y() + notification->height() + btnsOffset);
 
-    for (Button* button : {actionBtn.get(), inviteBtn.get(), likeKelvgamesBtn.get(), likeTRXBtn.get()}) {
+    for (Button* button : allBtns) {
         button->setVisible(std::ranges::find(buttons, button) != buttons.end());
         button->setPosition(left, top);  // hidden ones count in the window's size too
     }

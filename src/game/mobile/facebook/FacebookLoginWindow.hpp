@@ -45,6 +45,8 @@ protected:
     Ref<Button> inviteBtn;
     Ref<Button> likeKelvgamesBtn;
     Ref<Button> likeTRXBtn;
+    /// Action, invite, maker's page, product's page.
+    std::vector<Button*> allBtns;
 
 private:
     Ref<Button> addButton(const char* buttonName, const std::string& caption, void (FacebookLoginWindow::*handler)());

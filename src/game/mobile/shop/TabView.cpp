@@ -4,12 +4,6 @@
 
 namespace trx {
 
-namespace {
-constexpr int viewWidth = 520;
-constexpr int itemWidth = 130;
-constexpr int itemHeight = 162;
-}  // namespace
-
 void TabView::_addTab(const std::string& tabId, int numOfItemsOnLine) {
     _tabs[tabId].numOfItemsOnLine = std::max(numOfItemsOnLine, 1);
 }
@@ -19,7 +13,8 @@ void TabView::_addItemToTab(const std::string& tabId, const Ref<DisplayObject>& 
     if (std::count(tab.buttons.begin(), tab.buttons.end(), tile.get()) > 0) return;
     const int column = static_cast<int>(tab.buttons.size()) % tab.numOfItemsOnLine;
     const int row = static_cast<int>(tab.buttons.size()) / tab.numOfItemsOnLine;
-    tile->setPosition((viewWidth - tab.numOfItemsOnLine * itemWidth) / 2.0 + column * itemWidth, row * itemHeight);
+    tile->setPosition((viewWidth - tab.numOfItemsOnLine * m_itemWidth) / 2.0 + column * m_itemWidth,
+                      row * m_itemHeight);
     tab.buttons.push_back(tile);
     if (&tab == _shown) addChild(tile);
 }
