@@ -79,7 +79,7 @@ void QuarterCosineObjectGen::placeWaitingCoins(SectionDescriptor& section) {
         section.addPooledObjectDefinition({
             .objectID = SectionObjectID::COIN_COLLECTIBLE,
             .x = x,
-            .y = toInt32(section.curveHeightAt(x) - coinLift - coinRowSpacing * (placed % rows)),
+            .y = toInt32(section.getYPos(x) - coinLift - coinRowSpacing * (placed % rows)),
             .extraInt = _waitingCoins[placed],
         });
     }
@@ -90,7 +90,7 @@ void QuarterCosineObjectGen::placeFuelCan(SectionDescriptor& section) {
     section.addPooledObjectDefinition({
         .objectID = SectionObjectID::FUEL_COLLECTIBLE,
         .x = _nextCanX,
-        .y = toInt32(section.curveHeightAt(_nextCanX) - canLift),
+        .y = toInt32(section.getYPos(_nextCanX) - canLift),
         .extraNumber = fuelPerCan,
     });
     const auto& cans = _settings->tGen_gasPositions;
@@ -108,7 +108,7 @@ void QuarterCosineObjectGen::placeSigns(SectionDescriptor& section) {
             .objectID =
                 sign._type == SignDef::TYPE_DRIVER ? SectionObjectID::RECORD_DRIVER : SectionObjectID::RECORD_VEHICLE,
             .x = toInt32(sign._distance),
-            .y = toInt32(section.curveHeightAt(sign._distance)),
+            .y = toInt32(section.getYPos(sign._distance)),
             .data = {sign._id, sign._distance},
         });
     }

@@ -7,7 +7,7 @@
 
 namespace trx {
 
-double SectionDescriptor::curveHeightAt(double x) const {
+double SectionDescriptor::getYPos(double x) const {
     const double t = std::max((x - startX) / (endX - startX), 0.0);
     return startY + SlopeFunctionUtil::slope(t) * (endY - startY);
 }

@@ -20,7 +20,7 @@ public:
     Point start() const { return {static_cast<double>(startX), static_cast<double>(startY)}; }
     Point end() const { return {static_cast<double>(endX), static_cast<double>(endY)}; }
     /// The smooth curve between the two ends. Objects and grass stand on it rather than on the outline's chords.
-    double curveHeightAt(double x) const;
+    double getYPos(double x) const;
 
     SectionObjectDefinition& addPooledObjectDefinition(const SectionObjectDefinition& params = {});
     /// Whether the recipe held the definition.

@@ -49,7 +49,7 @@ void GrassPatch::initializeZones(std::span<const GrassZone> zones, const Section
     const auto& set = sectionDescriptor.grassGeneratorSettings;
     if (zones.empty() || !drawGap || !set || set->textures.empty()) return;
 
-    const auto onGround = [&](double x) { return Point{x, sectionDescriptor.curveHeightAt(x)}; };
+    const auto onGround = [&](double x) { return Point{x, sectionDescriptor.getYPos(x)}; };
     FastRandom random(sectionDescriptor.seed);
     _startX = zones.front().startX;
     for (const GrassZone& zone : zones) {
