@@ -292,6 +292,7 @@ std::vector<TourStop> screensAndWindows() {
         {"offline",            Title,    "press SHOP_WND; until window NoInternetWindow", none},
         {"social-login",       Title,    "press _FB; until window SocialFacebookLoginWindow", demo},
         {"social-logged-in",   Title,    "wait 60", demo, {}, logIn},
+        {"social-logged-out",  Title,    "wait 60; press action; wait 60", demo, {}, logIn},
         {"social-unsupported", Title,    "press _FB; until window SocialFacebookLoginWindow", none},
         {"photo",              Title,    "wait 120; press share; until window PhotoShareWindow; wait 180"},
         {"notification",       Title,    "", {}, {}, message<NotificationWindow>(LocaleConstants::FB_POST_FAIL_AGAIN)},

@@ -120,6 +120,13 @@ TEST_F(ServiceWindowsLayout, TheLoginWindowFitsItsGridBetweenItsMargins) {
         {"panel width", panelOf(window).width(), 2 * plateWidth + 40 + 30},
         {"panel height", panelOf(window).height(), top + 2 * plateHeight + 15 + 20},
     });
+
+    // Logged out again, the message is narrower and may take more lines than when the grid was placed under it.
+    game.press("action");
+    game.waitUntil("logged out", [&] { return game.findButton("invite") == nullptr; });
+    EXPECT_NEAR(message.width(), 300, 1);
+    EXPECT_GE(action->y(), message.y() + message.height()) << "the button stays clear of the message";
+    EXPECT_NEAR(panelOf(window).width(), 330, 1);
 }
 
 }  // namespace

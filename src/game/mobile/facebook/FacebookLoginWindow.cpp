@@ -71,9 +71,10 @@ void FacebookLoginWindow::showOnlyButtons(const std::vector<Button*>& buttons, i
     const int innerWidth = std::max(rowWidth, minWidth);
     const int left = marginSides + half(innerWidth - rowWidth);
 
+    // Measured at the message's width so far, as it stood when its text was set.
+    const int top = toInt32(notification->y() + notification->height() + btnsOffset);
     notification->_setWidth(innerWidth);
     notification->_setText(std::string(notification->_getText()));
-    const int top = toInt32(notification->y() + notification->height() + btnsOffset);
 
     for (Button* button : allBtns) {
         button->setVisible(std::ranges::find(buttons, button) != buttons.end());
