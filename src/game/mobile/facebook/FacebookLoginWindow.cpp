@@ -35,19 +35,23 @@ void FacebookLoginWindow::initialize() {
     notification->_alignC();
     notification->setPosition(marginSides, marginTop);
 
-    actionBtn = addButton("action", "", &FacebookLoginWindow::onActionBtnClicked);
-    inviteBtn = addButton("invite", Game::text("FB_INVITE_FRIENDS"), &FacebookLoginWindow::onInviteBtnClicked);
-    likeKelvgamesBtn = addButton("makerPage", "Like us on kelvgames", &FacebookLoginWindow::onKelvgamesBtnClicked);
-    likeTRXBtn = addButton("productPage", "Visit Trundlax", &FacebookLoginWindow::onTRXBtnClicked);
+    actionBtnTF = captionOf("");
+    actionBtn = addButton("action", actionBtnTF, &FacebookLoginWindow::onActionBtnClicked);
+    inviteBtnTF = captionOf(Game::text("FB_INVITE_FRIENDS"));
+    inviteBtn = addButton("invite", inviteBtnTF, &FacebookLoginWindow::onInviteBtnClicked);
+    likeKelvgamesBtnTF = captionOf("Like us on kelvgames");
+    likeKelvgamesBtn = addButton("makerPage", likeKelvgamesBtnTF, &FacebookLoginWindow::onKelvgamesBtnClicked);
+    likeTRXBtnTF = captionOf("Visit Trundlax");
+    likeTRXBtn = addButton("productPage", likeTRXBtnTF, &FacebookLoginWindow::onTRXBtnClicked);
     allBtns = {actionBtn.get(), inviteBtn.get(), likeKelvgamesBtn.get(), likeTRXBtn.get()};
     ABasicExternalWindow::initialize();
     showOnlyButtons({actionBtn});
 }
 
-Ref<Button> FacebookLoginWindow::addButton(const char* buttonName, const std::string& caption,
+Ref<Button> FacebookLoginWindow::addButton(const char* buttonName, const Ref<MTextField>& caption,
                                            void (FacebookLoginWindow::*handler)()) {
     Texture* plate = AAssets::getTexture(ButtonFactory::MEDIUM);
-    const auto button = make<Button>(plate, plate, plate, captionOf(caption));  // the same plate when pressed
+    const auto button = make<Button>(plate, plate, plate, caption);  // the same plate when pressed
     ButtonFactory::dress(*button);
     button->releaseEventDispatchEnabled = false;
     button->name = buttonName;
@@ -56,7 +60,8 @@ Ref<Button> FacebookLoginWindow::addButton(const char* buttonName, const std::st
 }
 
 void FacebookLoginWindow::setActionCaption(const std::string& caption) {
-    actionBtn->setIcon(captionOf(caption));
+    actionBtnTF->_setText(caption);
+    actionBtn->setIcon(actionBtnTF);  // centred again
 }
 
 void FacebookLoginWindow::updateGraphics(int /*state*/) {

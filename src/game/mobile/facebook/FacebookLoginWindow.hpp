@@ -42,14 +42,19 @@ protected:
     Ref<MTextField> notification;
     /// Logs in or out.
     Ref<Button> actionBtn;
+    Ref<MTextField> actionBtnTF;
     Ref<Button> inviteBtn;
+    Ref<MTextField> inviteBtnTF;
     Ref<Button> likeKelvgamesBtn;
+    Ref<MTextField> likeKelvgamesBtnTF;
     Ref<Button> likeTRXBtn;
+    Ref<MTextField> likeTRXBtnTF;
     /// Action, invite, maker's page, product's page.
     std::vector<Button*> allBtns;
 
 private:
-    Ref<Button> addButton(const char* buttonName, const std::string& caption, void (FacebookLoginWindow::*handler)());
+    Ref<Button> addButton(const char* buttonName, const Ref<MTextField>& caption,
+                          void (FacebookLoginWindow::*handler)());
 };
 
 }  // namespace trx
