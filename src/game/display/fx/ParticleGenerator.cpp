@@ -57,7 +57,7 @@ Kind& ParticleGenerator::spawn(Args&&... args) {
 
 void ParticleGenerator::passCamera(const Live& live) const {
     if (live.wantsZoom) live.wantsZoom->_setCameraZoom(_zoom);
-    if (live.wantsOffset) live.wantsOffset->_setCameraOffset(_camera.x, _camera.y);
+    if (live.wantsOffset) live.wantsOffset->_setCameraOffset(_cameraOffsetX, _cameraOffsetY);
 }
 
 void ParticleGenerator::_update() {
@@ -78,9 +78,15 @@ void ParticleGenerator::_update() {
 }
 
 void ParticleGenerator::_createFlare(Texture* texture, LinkedPoint linkedPoint, int ignoreWhenCreateAtSameTime) {
-    if (_lastFlareFrame != 0 && _lastFlareFrame + ignoreWhenCreateAtSameTime > _frame) return;
-    _lastFlareFrame = _frame;
+    if (!o_canCreate(typeid(ParticleFlareFire), ignoreWhenCreateAtSameTime)) return;
     spawn<ParticleFlareFire>(texture, std::move(linkedPoint));
+}
+
+bool ParticleGenerator::o_canCreate(std::type_index kind, int frames) {
+    int& last = _lastCreationFrames[kind];
+    if (last != 0 && last + frames > _frame) return false;
+    last = _frame;
+    return true;
 }
 
 ParticleCustomFlareFire& ParticleGenerator::_createCustomFlare(Texture* texture, LinkedPoint linkedPoint, double size,

@@ -4,6 +4,9 @@
 #include "game/display/fx/TimeOutManager.hpp"
 #include "platform/display/BlendMode.hpp"
 
+#include <map>
+#include <typeindex>
+
 namespace trx {
 
 class LayerGroup;
@@ -36,12 +39,21 @@ public:
     /// Background, middle ground and foreground.
     const std::vector<Ref<LayerGroup>>& _getLayers() const { return _groups; }
 
-    void _cameraOffset(double x, double y) { _camera = {x, y}; }
+    void _cameraOffset(double x, double y) {
+        _cameraOffsetX = x;
+        _cameraOffsetY = y;
+    }
     void _cameraZoom(double zoom) { _zoom = zoom; }
     void _update();
 
+    /// The camera's position, as last told.
+    double _cameraOffsetX = 0;
+    double _cameraOffsetY = 0;
+
 protected:
     void onDispose() override;
+    /// Whether a particle of that kind may be made, at least `frames` generator frames after the last one allowed.
+    bool o_canCreate(std::type_index kind, int frames);
 
 private:
     struct Live {
@@ -58,10 +70,9 @@ private:
     PoolParticleManager _pools;
     TimeOutManager _timeOuts{50, 20};
     std::vector<Live> _live;
-    Point _camera;
     double _zoom = 1;
     int _frame = 0;
-    int _lastFlareFrame = 0;  // 0 counts as never
+    std::map<std::type_index, int> _lastCreationFrames;  // 0 counts as never
 };
 
 }  // namespace trx
