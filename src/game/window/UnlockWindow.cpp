@@ -1,6 +1,5 @@
 #include "game/window/UnlockWindow.hpp"
 
-#include "game/display/Placement.hpp"
 #include "game/display/advancedFont/GFont.hpp"
 #include "game/display/ui/Fitting.hpp"
 #include "game/display/ui/button/ButtonFactory.hpp"
@@ -10,6 +9,14 @@
 #include "platform/display/Stage.hpp"
 
 namespace trx {
+
+namespace {
+/// Where the picture's middle and the caption's top stand on the sign, as shares of its height.
+constexpr double signMiddleY = 0.45;
+constexpr double captionTop = 0.668;
+/// The second line of the caption reaches this far up into the first.
+constexpr double lineOverlap = 10;
+}  // namespace
 
 UnlockWindow::UnlockWindow(Ref<DisplayObject> unlockedObject, std::string windowTitle)
     : _unlockedObject(std::move(unlockedObject)), _windowTitle(std::move(windowTitle)) {
@@ -30,7 +37,6 @@ void UnlockWindow::initialize() {
 
     const auto closeBtn = graphics->addChild(ButtonFactory::withIcon(ButtonFactory::SMALLEST, "btn_ico_cancel"));
     closeBtn->name = "close";
-    place(*closeBtn, anchor::center, {sign.right() - 8, sign.y + 8});
     closeBtn->setReleaseCallback({this, &UnlockWindow::requestClose});
     _shareBtn = graphics->addChild(ButtonFactory::create("btn_share", nullptr));
     _shareBtn->name = "share";
@@ -43,18 +49,18 @@ void UnlockWindow::addPicture(const Rectangle& sign) {
     const double width = _unlockedObject->width();
     _unlockedObject->setPivot(half(width), half(_unlockedObject->height()));
     if (width > sign.width) _unlockedObject->setScale(sign.width / width);
-    _unlockedObject->setPosition(sign.x + half(sign.width), sign.y + sign.height * 0.41);
+    _unlockedObject->setPosition(sign.x + half(sign.width), sign.y + sign.height * signMiddleY);
     graphics->addChild(_unlockedObject);
 }
 
 void UnlockWindow::addCaption(const Rectangle& sign) {
-    double y = sign.y + sign.height * 0.672;
+    double y = sign.y + sign.height * captionTop;
     const auto addLine = [&](const Ref<MTextField>& line, const std::string& text) {
         line->_setWidth(sign.width);
         line->_alignC();
         line->_setText(text);
         line->setPosition(sign.x, y);
-        y = graphics->addChild(line)->y() + line->height() - 5;
+        y = graphics->addChild(line)->y() + line->height() - lineOverlap;
     };
     addLine(GFont::_getFontStyleSmallestWhite(), Game::text("NEW") + " " + _windowTitle);
     addLine(GFont::_getFontStyleMediumWhite(), Game::text("UNLOCKED_UC"));

@@ -1,0 +1,224 @@
+#include "Menus.hpp"
+#include "game/display/advancedFont/textfield/MTextField.hpp"
+#include "game/display/ui/Fitting.hpp"
+#include "game/mobile/facebook/social/SocialUnlockWindow.hpp"
+#include "game/window/BuyLevelWindow.hpp"
+#include "game/window/FreezeWindow.hpp"
+#include "game/window/NotificationWindow.hpp"
+#include "game/window/OptionsMainMenuWindow.hpp"
+#include "game/window/PhotoShareWindow.hpp"
+#include "kelve/assets/AAssets.hpp"
+#include "platform/display/Bitmap.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/NineSliceImage.hpp"
+#include "platform/display/Quad.hpp"
+#include "platform/display/Sprite3D.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/text/TextFormat.hpp"
+
+#include <functional>
+
+namespace trx {
+namespace {
+
+/// One number of a window's layout, as measured and as it must be.
+struct Measure {
+    Measure(std::string what, auto measured, auto wanted)
+        : what(std::move(what)), measured(static_cast<double>(measured)), wanted(static_cast<double>(wanted)) {}
+
+    std::string what;
+    double measured;
+    double wanted;
+};
+
+/// A window open on the title screen and at rest, seen through its content layer.
+class Opened {
+public:
+    Opened(Harness& game, ExternalWindow& window) : _game(game), _window(window) {
+        for (DisplayObject* child : window.children()) {
+            if (auto* layer = dynamic_cast<Sprite3D*>(child)) _content = layer;
+        }
+    }
+
+    Sprite& content() const { return *_content; }
+    Rectangle box(const DisplayObject& part) const { return part.boundsIn(*_content); }
+    /// A text's box as it is laid out, in whole points, not as its pixels snap.
+    Rectangle box(const MTextField& text) const {
+        return {text.x(), text.y(), static_cast<double>(text._width()), static_cast<double>(text._height())};
+    }
+    Button& button(std::string_view id) const { return *_game.findButton(id); }
+
+    /// The parts of the content of class T, in the order they are drawn.
+    template <class T>
+    std::vector<T*> all() const {
+        std::vector<T*> found;
+        collect(*_content, found);
+        return found;
+    }
+    template <class T>
+    T& first() const {
+        return *all<T>().at(0);
+    }
+    Image& imageOf(std::string_view textureName) const {
+        for (Image* image : all<Image>()) {
+            if (image->texture() == AAssets::getTexture(textureName)) return *image;
+        }
+        throw std::runtime_error("no image of " + std::string(textureName));
+    }
+
+private:
+    template <class T>
+    static void collect(Sprite& root, std::vector<T*>& found) {
+        for (DisplayObject* child : root.children()) {
+            if (auto* part = dynamic_cast<T*>(child)) found.push_back(part);
+            if (auto* group = dynamic_cast<Sprite*>(child); group && !dynamic_cast<Button*>(child)) {
+                collect(*group, found);
+            }
+        }
+    }
+
+    Harness& _game;
+    ExternalWindow& _window;
+    Sprite3D* _content = nullptr;
+};
+
+struct WindowCase {
+    const char* name;
+    std::function<Ref<ExternalWindow>()> make;
+    std::function<std::vector<Measure>(const Opened&)> measure;
+};
+
+void PrintTo(const WindowCase& windowCase, std::ostream* out) {
+    *out << windowCase.name;
+}
+
+constexpr Point buyAnchor{400, 300};
+
+std::vector<Measure> messageLayout(const Opened& window, bool withButton) {
+    const Rectangle text = window.box(window.first<MTextField>());
+    const Rectangle panel = window.box(window.first<NineSliceImage>());
+    std::vector<Measure> measures{
+        {"text x", text.x, 10},
+        {"text y", text.y, 10},
+        {"text width", text.width, 300},
+        {"panel width", panel.width, text.right() + 10},
+    };
+    if (!withButton) {
+        measures.push_back({"panel height", panel.height, std::ceil(text.bottom()) + 10});
+        measures.push_back({"text centred", window.first<MTextField>()._align() == TextAlign::Center, 1});
+        return measures;
+    }
+    const Rectangle ok = window.box(window.button("close_WND"));
+    measures.push_back({"text left-aligned", window.first<MTextField>()._align() == TextAlign::Left, 1});
+    measures.push_back({"OK x", ok.x, 10 + half(300 - ok.width)});
+    measures.push_back({"OK y", ok.y, text.bottom() + 10});
+    measures.push_back({"panel height", panel.height, std::ceil(ok.bottom()) + 10});
+    return measures;
+}
+
+const WindowCase windowCases[] = {
+    {"Notification",
+     [] {
+         return make<NotificationWindow>(Value::map({{"text", "Post failed, you may try again."}}));
+     },
+     [](const Opened& window) { return messageLayout(window, true); }},
+    {"Freeze",
+     [] {
+         return make<FreezeWindow>(Value::map({{"text", "Posting to facebook..."}}));
+     },
+     [](const Opened& window) { return messageLayout(window, false); }},
+    {"BuyButtonRow", [] { return make<BuyLevelWindow>("lvl_01", buyAnchor); },
+     [](const Opened& window) {
+         const Rectangle cancel = window.box(window.button("close_WND"));
+         const Rectangle ok = window.box(window.button("buy"));
+         return std::vector<Measure>{
+             {"content x", window.content().x(), buyAnchor.x},
+             {"content y", window.content().y(), buyAnchor.y},
+             {"cancel right", cancel.right(), -15},
+             {"OK x", ok.x, 15},
+             {"cancel y", cancel.y, -5},
+             {"OK y", ok.y, -5},
+         };
+     }},
+    {"Options", [] { return make<OptionsMainMenuWindow>(); },
+     [](const Opened& window) {
+         const Rectangle sound = window.box(window.button("sound"));
+         const Rectangle close = window.box(window.button("close_WND"));
+         const Rectangle panel = window.box(window.first<NineSliceImage>());
+         return std::vector<Measure>{
+             {"sound x", sound.x, 15},
+             {"sound y", sound.y, 15},
+             {"panel width", panel.width, sound.width + 30 + close.width},
+             {"panel height", panel.height, sound.height + 30},
+             {"close x", close.x, panel.width - close.width + 5},
+             {"close y", close.y, -5},
+         };
+     }},
+    {"Unlock",
+     [] {
+         return make<SocialUnlockWindow>(imageOf("head_max"), "driver", "dm", "Driver", "Max", "I have a new driver");
+     },
+     [](const Opened& window) {
+         const Rectangle sign = window.box(window.imageOf("sing_red"));
+         const Image& picture = window.imageOf("head_max");
+         const Rectangle close = window.box(window.button("close"));
+         const Rectangle share = window.box(window.button("share"));
+         const auto lines = window.all<MTextField>();
+         const Rectangle first = window.box(*lines.at(0));
+         const Rectangle second = window.box(*lines.at(1));
+         return std::vector<Measure>{
+             {"picture middle x", picture.x(), sign.x + half(sign.width)},
+             {"picture middle y", picture.y(), sign.y + sign.height * 0.45},
+             {"first line y", first.y, sign.y + sign.height * 0.668},
+             {"first line width", first.width, sign.width},
+             {"second line y", second.y, first.bottom() - 10},
+             {"close x", close.x, 0},
+             {"close y", close.y, 0},
+             {"share x", share.x, sign.x + half(sign.width - share.width)},
+             {"share y", share.y, sign.bottom() + 10},
+         };
+     }},
+    {"Photo", [] { return make<PhotoShareWindow>(std::make_shared<Bitmap>(Stage::getInstance().snapshot())); },
+     [](const Opened& window) {
+         Image* photo = window.all<Image>().back();
+         const double shownWidth = photo->texture()->width() * 0.3;
+         const double shownHeight = photo->texture()->height() * 0.3;
+         const Rectangle paper = window.box(*window.all<Quad>().at(0));
+         const Rectangle edge = window.box(*window.all<Quad>().at(1));
+         const Rectangle shown = window.box(*photo);
+         const Rectangle share = window.box(window.button("share"));
+         const Rectangle cancel = window.box(window.button("cancel"));
+         const DisplayObject& buttons = *window.button("share").parent();
+         return std::vector<Measure>{
+             {"photo width", shown.width, shownWidth},
+             {"photo height", shown.height, shownHeight},
+             {"paper width", paper.width, toInt32(shownWidth * 1.06)},
+             {"paper height", paper.height, toInt32(shownHeight * 1.28)},
+             {"paper top border", shown.y - paper.y, half(toInt32(shownHeight * 1.06)) - shownHeight / 2},
+             {"edge left", shown.x - edge.x, 1.25},
+             {"edge right", edge.right() - shown.right(), 0.75},
+             {"share right", share.right(), -30},
+             {"cancel x", cancel.x, 30},
+             {"buttons' y", buttons.y(), half(Stage::getInstance().stageHeight()) - buttons.pivotY() - 30},
+         };
+     }},
+};
+
+class WindowLayout : public MenusTest, public testing::WithParamInterface<WindowCase> {};
+
+TEST_P(WindowLayout, KeepsItsNumbers) {
+    const Ref<ExternalWindow> window = GetParam().make();
+    game.screen()->openExternalWindow(window);
+    game.wait(1);
+    game.untilWindow(game.windowName());
+    game.wait(60);
+    for (const auto& [what, measured, wanted] : GetParam().measure(Opened(game, *window))) {
+        EXPECT_NEAR(measured, wanted, 1) << what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowLayout, testing::ValuesIn(windowCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace trx
