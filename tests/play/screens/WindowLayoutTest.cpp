@@ -3,6 +3,7 @@
 #include "game/display/ui/Fitting.hpp"
 #include "game/mobile/facebook/social/SocialUnlockWindow.hpp"
 #include "game/window/BuyLevelWindow.hpp"
+#include "game/window/DriverPickWindow.hpp"
 #include "game/window/FreezeWindow.hpp"
 #include "game/window/NotificationWindow.hpp"
 #include "game/window/OptionsMainMenuWindow.hpp"
@@ -15,6 +16,7 @@
 #include "platform/display/Sprite3D.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/text/TextFormat.hpp"
+#include "platform/ui/Scroller.hpp"
 
 #include <functional>
 
@@ -58,6 +60,12 @@ public:
     template <class T>
     T& first() const {
         return *all<T>().at(0);
+    }
+    Button& named(std::string_view name) const {
+        for (Button* button : all<Button>()) {
+            if (button->name == name) return *button;
+        }
+        throw std::runtime_error("no button " + std::string(name));
     }
     Image& imageOf(std::string_view textureName) const {
         for (Image* image : all<Image>()) {
@@ -200,6 +208,25 @@ const WindowCase windowCases[] = {
              {"share right", share.right(), -30},
              {"cancel x", cancel.x, 30},
              {"buttons' y", buttons.y(), half(Stage::getInstance().stageHeight()) - buttons.pivotY() - 30},
+         };
+     }},
+    {"DriverPicker", [] { return make<DriverPickWindow>(); },
+     [](const Opened& window) {
+         const Rectangle roster = window.box(window.first<ui::Scroller>());
+         const Rectangle panel = window.box(window.first<NineSliceImage>());
+         const DisplayObject& details = *window.named("buyDriver").parent();
+         const Rectangle purchase = window.box(window.named("buyDriver"));
+         const Rectangle share = window.box(window.button("OGRAPH_SHARE_WND"));
+         return std::vector<Measure>{
+             {"roster x", roster.x, 15},
+             {"roster y", roster.y, 15},
+             {"roster height", roster.height, panel.height - 30},
+             {"details x", details.x(), roster.right() + 20},
+             {"details y", details.y(), 25},
+             {"purchase middle", purchase.center().x - details.x(), 100},
+             {"share x", share.x, purchase.right() + 10},
+             {"share middle", share.center().y, purchase.center().y},
+             {"right margin", panel.right() - share.right(), 30},
          };
      }},
 };
