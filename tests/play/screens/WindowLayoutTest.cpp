@@ -2,6 +2,8 @@
 #include "game/display/advancedFont/textfield/MTextField.hpp"
 #include "game/display/ui/Fitting.hpp"
 #include "game/mobile/facebook/social/SocialUnlockWindow.hpp"
+#include "game/window/BuyBonusWindow.hpp"
+#include "game/window/BuyDriverWindow.hpp"
 #include "game/window/BuyLevelWindow.hpp"
 #include "game/window/DriverPickWindow.hpp"
 #include "game/window/FreezeWindow.hpp"
@@ -124,7 +126,30 @@ std::vector<Measure> messageLayout(const Opened& window, bool withButton) {
     return measures;
 }
 
+/// The question of a buy window, its width and the gap over its button.
+std::vector<Measure> questionLayout(const Opened& window, double width, double gap) {
+    const Rectangle question = window.box(*window.all<MTextField>().back());
+    const Rectangle buy = window.box(window.button("buy"));
+    const Rectangle panel = window.box(window.first<NineSliceImage>());
+    return {
+        {"question x", question.x, 15},
+        {"question width", question.width, width},
+        {"button middle", buy.center().x, 15 + width / 2},
+        {"button y", buy.y, question.bottom() + gap},
+        {"panel width", panel.width, 15 + width + 30},
+        {"panel height", panel.height, buy.bottom() + 10},
+    };
+}
+
 const WindowCase windowCases[] = {
+    {"BuyDriver", [] { return make<BuyDriverWindow>("pk"); },
+     [](const Opened& window) { return questionLayout(window, 350, 30); }},
+    {"BuyBonus", [] { return make<BuyBonusWindow>("_dr_accel", "dm"); },
+     [](const Opened& window) {
+         auto measures = questionLayout(window, 300, 10);
+         measures.push_back({"question y", window.all<MTextField>().back()->y(), 30});
+         return measures;
+     }},
     {"Notification",
      [] {
          return make<NotificationWindow>(Value::map({{"text", "Post failed, you may try again."}}));
