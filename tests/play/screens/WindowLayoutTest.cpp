@@ -1,10 +1,13 @@
 #include "Menus.hpp"
 #include "game/display/advancedFont/textfield/MTextField.hpp"
 #include "game/display/ui/Fitting.hpp"
+#include "game/display/ui/upgrade/UpgradeProgressBar.hpp"
+#include "game/gameSetup/vehicles/UpgradeConstants.hpp"
 #include "game/mobile/facebook/social/SocialUnlockWindow.hpp"
 #include "game/window/BuyBonusWindow.hpp"
 #include "game/window/BuyDriverWindow.hpp"
 #include "game/window/BuyLevelWindow.hpp"
+#include "game/window/BuyUpgradeWindow.hpp"
 #include "game/window/DriverPickWindow.hpp"
 #include "game/window/FreezeWindow.hpp"
 #include "game/window/NotificationWindow.hpp"
@@ -233,6 +236,29 @@ const WindowCase windowCases[] = {
              {"share right", share.right(), -30},
              {"cancel x", cancel.x, 30},
              {"buttons' y", buttons.y(), half(Stage::getInstance().stageHeight()) - buttons.pivotY() - 30},
+         };
+     }},
+    {"BuyUpgrade", [] { return make<BuyUpgradeWindow>(UpgradeConstants::ENGINE_UPGRADES); },
+     [](const Opened& window) {
+         const Rectangle icon = window.box(window.imageOf("btn_ico_engine"));
+         const Rectangle buy = window.box(window.button("buy"));
+         const Rectangle pips = window.box(window.first<UpgradeProgressBar>());
+         const Rectangle title = window.box(*window.all<MTextField>().at(0));
+         const Rectangle description = window.box(*window.all<MTextField>().at(1));
+         const Rectangle panel = window.box(window.first<NineSliceImage>());
+         return std::vector<Measure>{
+             {"icon x", icon.x, 15},
+             {"icon y", icon.y, 15},
+             {"title x", title.x, icon.right() + 10},
+             {"title y", title.y, 15},
+             {"description y", description.y, title.bottom() + 2},
+             {"text width", description.width, 280 + 10 + buy.width - (icon.width + 10)},
+             {"pips x", pips.x, 15},
+             {"pips middle", pips.center().y, buy.center().y},
+             {"button x", buy.x, 15 + 280 + 10},
+             {"button y", buy.y, icon.bottom() + 10},
+             {"panel width", panel.width, buy.right() + 10},
+             {"panel height", panel.height, buy.bottom() + 10},
          };
      }},
     {"DriverPicker", [] { return make<DriverPickWindow>(); },
