@@ -2,12 +2,15 @@
 #include "game/display/advancedFont/textfield/MTextField.hpp"
 #include "game/display/ui/Fitting.hpp"
 #include "game/display/ui/upgrade/UpgradeProgressBar.hpp"
+#include "game/gameSetup/drivers/DriverBonuses.hpp"
 #include "game/gameSetup/vehicles/UpgradeConstants.hpp"
 #include "game/mobile/facebook/social/SocialUnlockWindow.hpp"
 #include "game/window/BuyBonusWindow.hpp"
 #include "game/window/BuyDriverWindow.hpp"
 #include "game/window/BuyLevelWindow.hpp"
 #include "game/window/BuyUpgradeWindow.hpp"
+#include "game/window/DriverBonusInfoWindow.hpp"
+#include "game/window/DriverBonusPurchaseWindow.hpp"
 #include "game/window/DriverPickWindow.hpp"
 #include "game/window/FreezeWindow.hpp"
 #include "game/window/NotificationWindow.hpp"
@@ -259,6 +262,42 @@ const WindowCase windowCases[] = {
              {"button y", buy.y, icon.bottom() + 10},
              {"panel width", panel.width, buy.right() + 10},
              {"panel height", panel.height, buy.bottom() + 10},
+         };
+     }},
+    {"BonusOffers", [] { return make<DriverBonusPurchaseWindow>(1, "dm"); },
+     [](const Opened& window) {
+         const Rectangle title = window.box(window.first<MTextField>());
+         const Rectangle first = window.box(window.button("_dr_cash"));
+         const Rectangle last = window.box(window.button("_dr_tires"));
+         const Rectangle fuel = window.box(window.button("_dr_fuel"));
+         const Rectangle panel = window.box(window.first<NineSliceImage>());
+         return std::vector<Measure>{
+             {"title y", title.y, 20},
+             {"title width", title.width, panel.width},
+             {"first offer x", first.x, 30},
+             {"first offer y", first.y, 80},
+             {"panel width", panel.width, fuel.right() + 30},
+             {"panel height", panel.height, last.bottom() + 20},
+         };
+     }},
+    {"BonusInfo", [] { return make<DriverBonusInfoWindow>("_dr_accel"); },
+     [](const Opened& window) {
+         const Rectangle title = window.box(*window.all<MTextField>().at(0));
+         const Rectangle description = window.box(*window.all<MTextField>().at(1));
+         const Rectangle icon = window.box(window.imageOf(DriverBonuses::getBonusTextureName("_dr_accel")));
+         const Rectangle panel = window.box(window.first<NineSliceImage>());
+         const Rectangle row = icon.united(description);
+         return std::vector<Measure>{
+             {"title x", title.x, 20},
+             {"title y", title.y, 20},
+             {"title width", title.width, 310},
+             {"icon x", icon.x, 20},
+             {"description x", description.x, 40 + icon.width},
+             {"description width", description.width, 290 - icon.width},
+             {"row y", row.y, title.bottom() + 20},
+             {"row middle", icon.center().y, description.center().y},
+             {"panel width", panel.width, 350},
+             {"panel height", panel.height, row.bottom() + 20},
          };
      }},
     {"DriverPicker", [] { return make<DriverPickWindow>(); },
