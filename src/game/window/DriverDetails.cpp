@@ -24,6 +24,7 @@ namespace {
 
 constexpr double middle = DriverDetails::columnWidth / 2.0;
 constexpr double nameY = 14;
+constexpr double nameWidth = 280;
 /// The darker field behind the figure and the bonuses, which ends above the level badge.
 constexpr Rectangle showcase{0, 38, DriverDetails::fullWidth, 155};
 constexpr Point figureFeet{DriverDetails::fullWidth / 2.0 - 10, 185};
@@ -47,6 +48,8 @@ void DriverDetails::construct() {
     Sprite::construct();
     addInset(*this, showcase);
     _name = addChild(GFont::_getFontStyleLargeWhite(30, GFont::COLOR_GOLD));
+    _name->_setWidth(nameWidth);
+    _name->_alignC();
 
     _figure = addChild(make<DriverBodySprite>());
     _figure->setScale(figureScale);
@@ -102,7 +105,6 @@ void DriverDetails::addLevelUpReward(int coins, double top) {
 
 void DriverDetails::show(const Driver& driver) {
     _name->_setText(DriverPresets::getDriverName(driver.ID));
-    shrinkToWidth(*_name, columnWidth);
     centerAt(*_name, {middle, nameY});
 
     const bool locked = driver.locked();

@@ -307,7 +307,13 @@ const WindowCase windowCases[] = {
          const DisplayObject& details = *window.named("buyDriver").parent();
          const Rectangle purchase = window.box(window.named("buyDriver"));
          const Rectangle share = window.box(window.button("OGRAPH_SHARE_WND"));
+         const MTextField* name = nullptr;
+         for (DisplayObject* part : dynamic_cast<const Sprite&>(details).children()) {
+             if (!name) name = dynamic_cast<MTextField*>(part);
+         }
          return std::vector<Measure>{
+             {"name width", name->_width(), 280},
+             {"name middle", name->x() + name->_width() / 2.0, 100},
              {"roster x", roster.x, 15},
              {"roster y", roster.y, 15},
              {"roster height", roster.height, panel.height - 30},
