@@ -11,8 +11,7 @@
 namespace trx {
 
 namespace {
-/// What the plate's bevel takes of its width.
-constexpr double plateRim = 18;
+constexpr double currencyImgOffsetX = 5;
 }  // namespace
 
 PurchaseAndSelectButton::PurchaseAndSelectButton(std::string currencyTextureName, Ref<Texture> upState,
@@ -26,7 +25,9 @@ void PurchaseAndSelectButton::construct() {
     Button::construct();
     _face = make<Sprite>();
     _currencyImage = imageOf(_currencyTextureName);
+    _currencyImage->setX(currencyImgOffsetX);
     _caption = _face->addChild(GFont::_getFontStyleLargeWhite());
+    _caption->_alignC();
     _caption->_disposeWhenSetText = true;
     setIcon(_face);
     setToSelect();
@@ -34,34 +35,32 @@ void PurchaseAndSelectButton::construct() {
 
 void PurchaseAndSelectButton::setToSelect() {
     _currencyImage->removeFromParent();
-    _caption->_setText(Game::text(LocaleConstants::SELECT));
-    layOutFace();
+    layOutCaption(0, Game::text(LocaleConstants::SELECT));
 }
 
 void PurchaseAndSelectButton::setToPurchase(int price) {
     _face->addChild(_currencyImage);
-    _caption->_setText(PriceTag::grouped(price));
-    layOutFace();
+    layOutCaption(_currencyImage->width() + currencyImgOffsetX, PriceTag::grouped(price));
 }
 
 void PurchaseAndSelectButton::setCurrencyTexture(std::string currencyTextureName) {
     _currencyImage->setTexture(imageOf(currencyTextureName)->texture());
     _currencyImage->readjustSize();
     _currencyTextureName = std::move(currencyTextureName);
-    layOutFace();
+    layOutCaption(_caption->x(), _caption->_getText());
 }
 
 const std::string& PurchaseAndSelectButton::caption() const {
     return _caption->_getText();
 }
 
-void PurchaseAndSelectButton::layOutFace() {
-    const bool priced = _face->contains(_currencyImage);
-    _caption->setPosition(priced ? _currencyImage->width() + 2 : 0, 0);
+void PurchaseAndSelectButton::layOutCaption(double x, const std::string& text) {
+    const double width = upState() ? upState()->width() : 0;
+    _caption->_setWidth(width - x);
+    _caption->setX(x);
+    _caption->_setText(text);
     _currencyImage->setY(half(_caption->height() - _currencyImage->height()));
-    if (!upState()) return;
-    shrinkToWidth(*_face, upState()->width() - plateRim);
-    centerAt(*_face, Point{upState()->width(), upState()->height()} / 2);
+    setAlignIconToCenter(true);
 }
 
 }  // namespace trx

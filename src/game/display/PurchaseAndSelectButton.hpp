@@ -26,7 +26,8 @@ protected:
     void construct() override;
 
 private:
-    void layOutFace();
+    /// The caption's room starts at `x` and ends at the plate's edge; the text is centred in it.
+    void layOutCaption(double x, const std::string& text);
 
     std::string _currencyTextureName;
     Ref<Sprite> _face;

@@ -11,8 +11,9 @@ namespace trx {
 
 namespace {
 
-constexpr int textWidth = 320;
+constexpr int textWidth = 300;
 constexpr int questionTop = 30;
+constexpr int buttonGap = 10;
 
 }  // namespace
 
@@ -23,7 +24,7 @@ BuyBonusWindow::BuyBonusWindow(std::string bonusID, std::string driverID, Value 
       _price(DriverBonuses::getBonusPrice(_bonusID, _driverID)) {}
 
 void BuyBonusWindow::initialize() {
-    ask(DriverBonuses::getBonusTitle(_bonusID), Price::gems(_price), textWidth, questionTop);
+    ask(DriverBonuses::getBonusTitle(_bonusID), Price::gems(_price), textWidth, questionTop, buttonGap);
 }
 
 void BuyBonusWindow::buy() {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int textWidth = 350;
 constexpr int balancesTop = 30;
-constexpr int questionTop = 80;
+constexpr int gap = 30;
 
 }  // namespace
 
@@ -22,8 +22,10 @@ BuyDriverWindow::BuyDriverWindow(const std::string& driverID) : _driver(DriverPr
 }
 
 void BuyDriverWindow::initialize() {
-    graphics->addChild(make<CurrencyDisplay>(false))->setPosition(margin + half(textWidth), balancesTop);
-    ask(_driver->name, Price::of(*_driver), textWidth, questionTop);
+    const auto balances = graphics->addChild(make<CurrencyDisplay>(false));
+    balances->setPosition(half(margin + textWidth + rightMargin), balancesTop);
+    balances->setUpdateEnabled(true);
+    ask(_driver->name, Price::of(*_driver), textWidth, toInt32(balances->bounds().bottom()) + gap, gap);
 }
 
 void BuyDriverWindow::buy() {

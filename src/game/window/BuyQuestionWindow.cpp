@@ -34,7 +34,7 @@ BuyQuestionWindow::BuyQuestionWindow(Value params) : ABasicExternalWindow(std::m
     animationIn = ExternalWindowAnimations::IN_SLIDE_AND_FADE;
 }
 
-void BuyQuestionWindow::ask(const std::string& itemName, const Price& price, int textWidth, int top) {
+void BuyQuestionWindow::ask(const std::string& itemName, const Price& price, int textWidth, int top, int buttonGap) {
     const auto question = graphics->addChild(GFont::_getFontStyleLargeWhite());
     question->_setWidth(textWidth);
     question->_alignC();
@@ -44,10 +44,10 @@ void BuyQuestionWindow::ask(const std::string& itemName, const Price& price, int
     _buyBtn = graphics->addChild(o_createMediumButton(nullptr, false));
     _buyBtn->name = "buy";
     _buyBtn->setReleaseCallback({this, &BuyQuestionWindow::buy});
-    _buyBtn->setPosition(margin + half(textWidth - _buyBtn->width()), toInt32(question->bounds().bottom()) + gap);
+    _buyBtn->setPosition(margin + half(textWidth - _buyBtn->width()), toInt32(question->bounds().bottom()) + buttonGap);
     setCaption("BUY");
 
-    updateBackground(textWidth + 2 * margin, toInt32(_buyBtn->bounds().bottom()) + margin);
+    updateBackground(margin + textWidth + rightMargin, toInt32(_buyBtn->bounds().bottom()) + bottomMargin);
     ABasicExternalWindow::initialize();
     centerGraphics();
 }

@@ -13,14 +13,19 @@ public:
     explicit BuyQuestionWindow(Value params = {});
 
 protected:
-    /// For initialize(): adds the question, `top` points down, and the button; then sizes and centres the window.
-    void ask(const std::string& itemName, const Price& price, int textWidth, int top);
+    /// For initialize(): adds the question, `top` points down, and the button `buttonGap` below it; then sizes and
+    /// centres the window.
+    void ask(const std::string& itemName, const Price& price, int textWidth, int top, int buttonGap);
     /// The buy button was released.
     virtual void buy() = 0;
     /// Purchase::attempt(). After a success the button is spent, and says so.
     bool attempt(const Purchase& purchase, const std::string& source);
 
-    static constexpr int margin = 22;
+    /// Left of the question, and right of it.
+    static constexpr int margin = 15;
+    static constexpr int rightMargin = 30;
+    /// Below the button.
+    static constexpr int bottomMargin = 10;
 
 private:
     void setCaption(std::string_view key);

@@ -11,7 +11,6 @@
 #include "game/gameSetup/vehicles/VehicleStats.hpp"
 #include "game/mobile/Rating.hpp"
 #include "game/window/Purchase.hpp"
-#include "game/window/run/WindowDressing.hpp"
 #include "kelve/Game.hpp"
 #include "kelve/utils/Align.hpp"
 #include "kelve/utils/analytics/Tracker.hpp"
@@ -24,32 +23,15 @@ namespace trx {
 
 namespace {
 
-constexpr int margin = 22;
+constexpr int margin = 15;
 constexpr int gap = 10;
+constexpr int edge = 10;
 constexpr int pipsWidth = 280;
 constexpr int mostLevels = 15;
-constexpr int pipsPadding = 14;
-constexpr int pipsFieldWidth = pipsWidth + 2 * pipsPadding;
-constexpr int pipsFieldHeight = 44;
-constexpr double largestPipScale = 1.4;
-constexpr int buttonWidth = 150;
-constexpr int windowWidth = margin + pipsFieldWidth + gap + buttonWidth + margin;
+constexpr int coinGap = 5;
+constexpr int priceWidth = 100;
 /// What the close button covers of the title's line.
 constexpr int closeButtonRoom = 20;
-
-/// A button's face: the caption, behind a coin if it is a price.
-Ref<Sprite> makeFace(const std::string& caption, bool withCoin) {
-    const auto face = make<Sprite>();
-    const auto text = face->addChild(GFont::_getFontStyleCurrency());
-    text->_setText(caption);
-    if (withCoin) {
-        const auto coin = face->addChild(imageOf("ico_coin_gold"));
-        Align::horizontallyFromItem(text, coin);
-        text->setX(coin->width());
-    }
-    shrinkToWidth(*face, buttonWidth - 2 * gap);
-    return face;
-}
 
 }  // namespace
 
@@ -61,52 +43,61 @@ BuyUpgradeWindow::BuyUpgradeWindow(int upgradeID)
 }
 
 void BuyUpgradeWindow::initialize() {
-    const double headingBottom = addHeading();
+    const auto icon = graphics->addChild(imageOf(UpgradeConstants::getUpgradeTextureName(_upgradeID)));
+    icon->setPosition(margin, margin);
 
-    _buyBtn = graphics->addChild(o_createMediumButton(nullptr, false));
-    _buyBtn->name = "buy";
-    _buyBtn->setReleaseCallback({this, &BuyUpgradeWindow::buyUpgrade});
-    _buyBtn->setPosition(margin + pipsFieldWidth + gap, toInt32(headingBottom) + gap);
+    addBuyButton();
+    _buyBtn->setPosition(margin + pipsWidth + gap, toInt32(icon->bounds().bottom()) + gap);
+    addHeading(*icon);
 
-    addPips({margin, _buyBtn->bounds().center().y - half(pipsFieldHeight), pipsFieldWidth, pipsFieldHeight});
+    _pips = graphics->addChild(make<UpgradeProgressBar>(pipsWidth, mostLevels));
+    _pips->setX(margin);
+    Align::horizontallyFromItem(_buyBtn.get(), {_pips});
 
     _vehicle.onDataChanged_Sig.add(this, &BuyUpgradeWindow::onVehicleDataUpdate);
     onVehicleDataUpdate();
 
-    updateBackground(windowWidth, toInt32(_buyBtn->bounds().bottom()) + margin);
+    const Rectangle button = _buyBtn->bounds();
+    updateBackground(toInt32(button.right()) + edge, toInt32(button.bottom()) + edge);
     ABasicExternalWindow::initialize();
     centerGraphics();
 }
 
-double BuyUpgradeWindow::addHeading() {
-    const auto icon = graphics->addChild(imageOf(UpgradeConstants::getUpgradeTextureName(_upgradeID)));
-    icon->setPosition(margin, margin);
-    const double textX = icon->bounds().right() + gap;
-    const double textWidth = windowWidth - margin - textX;
+void BuyUpgradeWindow::addBuyButton() {
+    const auto face = make<Sprite>();
+    const auto coin = face->addChild(imageOf("ico_coin_gold"));
+    _priceTextField = face->addChild(GFont::_getFontStyleCurrency());
+    _priceTextField->_setWidth(priceWidth);
+    _priceTextField->_alignL();
+    _priceTextField->_setText("-");
+    _priceTextField->setX(coin->width() + coinGap);
+    if (coin->height() < _priceTextField->height()) {
+        Align::horizontallyFromItem(_priceTextField.get(), {coin});
+    } else {
+        Align::horizontallyFromItem(coin.get(), {_priceTextField});
+    }
+
+    _buyBtn = graphics->addChild(o_createMediumButton(face, false));
+    _buyBtn->name = "buy";
+    _buyBtn->setReleaseCallback({this, &BuyUpgradeWindow::buyUpgrade});
+}
+
+void BuyUpgradeWindow::addHeading(const DisplayObject& icon) {
+    const double textX = icon.bounds().right() + gap;
+    const double textWidth = pipsWidth + gap + _buyBtn->width() - (icon.width() + gap);
 
     const auto title = graphics->addChild(GFont::_getFontStyleUpgradeTitle(24));
+    title->_setWidth(textWidth);
+    title->_alignL();
     title->_setText(UpgradeConstants::getUpgradeTitle(_upgradeID));
     shrinkToWidth(*title, textWidth - closeButtonRoom);
-    title->setPosition(textX, margin - 2);
+    title->setPosition(textX, icon.y());
 
     const auto description = graphics->addChild(GFont::_getFontStyleSmallWhite());
     description->_setWidth(textWidth);
+    description->_alignL();
     description->_setText(UpgradeConstants::getUpgradeDescription(_upgradeID));
-    description->setPosition(textX, title->bounds().bottom() - 4);
-
-    return std::max(icon->bounds().bottom(), description->bounds().bottom());
-}
-
-void BuyUpgradeWindow::addPips(const Rectangle& field) {
-    addInset(*graphics, field, 0.16);
-    _pips = graphics->addChild(make<UpgradeProgressBar>(pipsWidth, mostLevels));
-    _pips->setUpgradesAvailable(levelsOnOffer());
-
-    // Hidden pips count in the row's bounds, so it is measured up to the last one that shows.
-    const double shownWidth = _pips->getChildAt(std::clamp(levelsOnOffer(), 1, mostLevels) - 1)->bounds().right();
-    const double scale = std::min(pipsWidth / shownWidth, largestPipScale);
-    _pips->setScale(scale);
-    _pips->setPosition(field.center() - Point{shownWidth * scale, _pips->height()} / 2);
+    description->setPosition(textX, title->y() + title->_height() + 2);
 }
 
 int BuyUpgradeWindow::levelsBought() const {
@@ -122,10 +113,12 @@ int BuyUpgradeWindow::nextLevelPrice() const {
 }
 
 void BuyUpgradeWindow::onVehicleDataUpdate() {
+    _pips->setUpgradesAvailable(levelsOnOffer());
     _pips->_upgradesBoughtWithColor(levelsBought());
 
     const bool forSale = levelsBought() < levelsOnOffer();
-    _buyBtn->setIcon(makeFace(forSale ? std::to_string(nextLevelPrice()) : Game::text("UPGRADE_FULL"), forSale));
+    _priceTextField->_setText(forSale ? std::to_string(nextLevelPrice()) : Game::text("UPGRADE_FULL"));
+    _buyBtn->setAlignIconToCenter(true);
     _buyBtn->setEnabled(forSale);
 }
 

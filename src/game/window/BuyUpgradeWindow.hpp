@@ -5,6 +5,7 @@
 
 namespace trx {
 
+class MTextField;
 class UpgradeProgressBar;
 class VehicleData;
 
@@ -25,8 +26,8 @@ protected:
 
 private:
     /// Gives the lower edge of the icon and the texts.
-    double addHeading();
-    void addPips(const Rectangle& field);
+    void addBuyButton();
+    void addHeading(const DisplayObject& icon);
     void onVehicleDataUpdate();
     void buyUpgrade();
 
@@ -38,6 +39,7 @@ private:
     VehicleData& _vehicle;
     Ref<UpgradeProgressBar> _pips;
     Ref<Button> _buyBtn;
+    Ref<MTextField> _priceTextField;
 };
 
 }  // namespace trx

@@ -43,7 +43,7 @@ private:
     Point _anchor;
     Ref<Image> _buyBtnIcon;
     int _btnSpacing = 15;
-    int _btnTopOffset = 3;
+    int _btnTopOffset = -5;
 };
 
 }  // namespace trx

@@ -11,14 +11,6 @@
 
 namespace trx {
 
-namespace {
-
-/// On either side of the title, for the close button.
-constexpr int titleMargin = 36;
-constexpr int titleHeight = 44;
-
-}  // namespace
-
 DriverBonusInfoWindow::DriverBonusInfoWindow(std::string bonusID) : _bonusID(std::move(bonusID)) {
     setCloseOnBackKeyPress(true);
     animationIn = ExternalWindowAnimations::IN_SLIDE_AND_FADE;
@@ -26,13 +18,13 @@ DriverBonusInfoWindow::DriverBonusInfoWindow(std::string bonusID) : _bonusID(std
 
 void DriverBonusInfoWindow::initialize() {
     const auto title = graphics->addChild(GFont::_getFontStyleHugeGold());
+    title->_setWidth(WINDOW_WIDTH - 2 * WINDOW_MARGIN);
+    title->_alignC();
     title->_setText(DriverBonuses::getBonusTitle(_bonusID));
-    shrinkToWidth(*title, WINDOW_WIDTH - 2 * titleMargin);
-    centerAt(*title,
-             Point{static_cast<double>(half(WINDOW_WIDTH)), static_cast<double>(WINDOW_MARGIN + half(titleHeight))});
+    title->setPosition(WINDOW_MARGIN, WINDOW_MARGIN);
 
     const auto icon = graphics->addChild(imageOf(DriverBonuses::getBonusTextureName(_bonusID)));
-    icon->setX(WINDOW_MARGIN + 10);
+    icon->setX(WINDOW_MARGIN);
 
     const auto description = graphics->addChild(GFont::_getFontStyleMediumWhite());
     description->_setWidth(WINDOW_WIDTH - 3 * WINDOW_MARGIN - icon->width());
@@ -40,11 +32,12 @@ void DriverBonusInfoWindow::initialize() {
     description->_setText(DriverBonuses::getBonusDescription(_bonusID));
     description->setX(2 * WINDOW_MARGIN + icon->width());
 
-    const int rowTop = WINDOW_MARGIN + titleHeight + half(SPACING_Y);
+    // The taller of the two starts the row, and the other is centred on it.
+    const int rowTop = toInt32(title->y()) + title->_height() + SPACING_Y;
     const int rowHeight = toInt32(std::max(icon->height(), description->height()));
-    Align::horizontally(rowTop + half(rowHeight), {icon, description});
+    Align::horizontally(rowTop + rowHeight / 2.0, {icon, description}, false);
 
-    updateBackground(WINDOW_WIDTH, rowTop + rowHeight + SPACING_Y + 4);
+    updateBackground(WINDOW_WIDTH, rowTop + rowHeight + SPACING_Y);
     ABasicExternalWindow::initialize();
     centerGraphics();
 }

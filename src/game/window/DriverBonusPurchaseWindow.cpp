@@ -20,12 +20,12 @@ namespace {
 constexpr int mostCopies = 2;
 constexpr int columns = 2;
 constexpr int sideMargin = 30;
-constexpr int bottomMargin = 24;
+constexpr int bottomMargin = 20;
 constexpr int gridTop = 80;
 constexpr int spacingX = 20;
 constexpr int spacingY = 5;
 /// On either side of the title, for the close button.
-constexpr int titleMargin = 45;
+constexpr int titleTop = 20;
 
 }  // namespace
 
@@ -50,9 +50,10 @@ void DriverBonusPurchaseWindow::initialize() {
     const int width = toInt32(grid.x) + 2 * sideMargin;
 
     const auto title = graphics->addChild(GFont::_getFontStyleHugeGold());
+    title->_setWidth(width);
+    title->_alignC();
     title->_setText(Game::text("SCT_UPGR"));
-    shrinkToWidth(*title, width - 2 * titleMargin);
-    centerAt(*title, Point{static_cast<double>(half(width)), static_cast<double>(half(gridTop) + 4)});
+    title->setPosition(0, titleTop);
 
     updateBackground(width, gridTop + toInt32(grid.y) + bottomMargin);
     ABasicExternalWindow::initialize();

@@ -22,19 +22,20 @@ namespace trx {
 
 namespace {
 
-constexpr double middle = DriverDetails::fullWidth / 2.0;
+constexpr double middle = DriverDetails::columnWidth / 2.0;
 constexpr double nameY = 14;
-/// The darker field behind the figure and the bonuses.
-constexpr Rectangle showcase{0, 38, DriverDetails::fullWidth, 180};
-constexpr Point figureFeet{middle - 10, 198};
+constexpr double nameWidth = 280;
+/// The darker field behind the figure and the bonuses, which ends above the level badge.
+constexpr Rectangle showcase{0, 38, DriverDetails::fullWidth, 155};
+constexpr Point figureFeet{DriverDetails::fullWidth / 2.0 - 10, 185};
 constexpr double figureScale = 1.2;
 constexpr Point bonusesCorner{DriverDetails::fullWidth - 48, 45};
-/// The progress keeps to the left of the share button.
-constexpr double progressMiddle = 85;
-constexpr double badgeTop = 224;
-constexpr double nextLevelY = 281;
-constexpr double rewardY = 310;
-constexpr double purchaseY = 276;
+constexpr double badgeTop = 200;
+constexpr double badgeScale = 1;
+constexpr double nextLevelGap = 10;
+constexpr double rewardGap = 5;
+constexpr double rewardSpacing = 5;
+constexpr double shareGap = 10;
 /// What a plate's bevel takes of its width.
 constexpr double plateRim = 20;
 
@@ -47,6 +48,8 @@ void DriverDetails::construct() {
     Sprite::construct();
     addInset(*this, showcase);
     _name = addChild(GFont::_getFontStyleLargeWhite(30, GFont::COLOR_GOLD));
+    _name->_setWidth(nameWidth);
+    _name->_alignC();
 
     _figure = addChild(make<DriverBodySprite>());
     _figure->setScale(figureScale);
@@ -55,33 +58,39 @@ void DriverDetails::construct() {
     _bonuses = addChild(make<DriverBonusesDisplay>());
     _bonuses->setPosition(bonusesCorner);
 
-    addProgress();
-
     _priceTag = make<PriceTag>("ico_coin_gold");
     _purchaseButton = addChild(ButtonFactory::create(ButtonFactory::MEDIUM, _priceTag));
     _purchaseButton->name = "buyDriver";
-    centerAt(*_purchaseButton, {middle, purchaseY});
+
+    addProgress();
 }
 
 void DriverDetails::addProgress() {
     _progress = addChild(make<Sprite>());
 
-    _levelBadge = _progress->addChild(make<RoundedXPBar>(1.2));
-    _levelBadge->setPosition(half(fullWidth - _levelBadge->width()), badgeTop);
-
-    const auto share = _progress->addChild(
-        ButtonFactory::create("btn_share", nullptr, SocialOpenGraphWindow::OPEN_GRAPH_SHARE_WINDOW));
-    centerAt(*share, {fullWidth - share->width() / 2, columnHeight - share->height() / 2});
+    _levelBadge = _progress->addChild(make<RoundedXPBar>(badgeScale));
+    _levelBadge->setPosition(half(columnWidth - _levelBadge->width()), badgeTop);
 
     const auto nextLevel = _progress->addChild(GFont::_getFontStyleLargeWhite());
+    nextLevel->_setWidth(columnWidth);
+    nextLevel->_alignC();
     nextLevel->_setText(Game::text("NEXT_LEVEL"));
-    shrinkToWidth(*nextLevel, 2 * progressMiddle);
-    centerAt(*nextLevel, {progressMiddle, nextLevelY});
+    shrinkToWidth(*nextLevel, columnWidth);
+    nextLevel->setPosition(half(columnWidth - nextLevel->width()),
+                           _levelBadge->y() + _levelBadge->height() + nextLevelGap);
 
-    addLevelUpReward(levelUpReward);
+    // The purchase button stands where the progress does, for a driver whom the player has not got.
+    _purchaseButton->setPosition(half(columnWidth - _purchaseButton->width()), nextLevel->y());
+    const auto share = _progress->addChild(
+        ButtonFactory::create("btn_share", nullptr, SocialOpenGraphWindow::OPEN_GRAPH_SHARE_WINDOW));
+    share->setX(_purchaseButton->bounds().right() + shareGap);
+    Align::horizontallyFromItem(_purchaseButton.get(), {share});
+
+    addLevelUpReward(levelUpReward, nextLevel->y() + nextLevel->height() + rewardGap);
+    _extent = {std::max(bounds().right(), share->bounds().right()), bounds().bottom()};
 }
 
-void DriverDetails::addLevelUpReward(int coins) {
+void DriverDetails::addLevelUpReward(int coins, double top) {
     const auto plus = _progress->addChild(GFont::_getFontStyleMediumWhite());
     plus->_setText("+");
     const auto coin = _progress->addChild(imageOf("ico_coin_gold"));
@@ -89,13 +98,13 @@ void DriverDetails::addLevelUpReward(int coins) {
     amount->_setText(std::to_string(coins));
 
     const DisplayItems line{plus, coin, amount};
-    Align::aroundMiddleOnX(toInt32(progressMiddle), line, 2);
-    Align::horizontally(rewardY, line);
+    Align::aroundMiddleOnX(toInt32(middle), line, rewardSpacing);
+    const double height = std::max({plus->height(), coin->height(), amount->height()});
+    Align::horizontally(top + height / 2, line);
 }
 
 void DriverDetails::show(const Driver& driver) {
     _name->_setText(DriverPresets::getDriverName(driver.ID));
-    shrinkToWidth(*_name, columnWidth);
     centerAt(*_name, {middle, nameY});
 
     const bool locked = driver.locked();

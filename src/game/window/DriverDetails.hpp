@@ -16,11 +16,12 @@ class RoundedXPBar;
 class DriverDetails : public Sprite {
 public:
     static constexpr int columnWidth = 200;
-    static constexpr int columnHeight = 325;
-    /// With the bonuses and the share button, which stand beside the column.
+    /// With the bonuses, which stand beside the column.
     static constexpr int fullWidth = 236;
 
     void show(const Driver& driver);
+    /// The right and the bottom edge of all its parts, the share button's too.
+    Point extent() const { return _extent; }
 
     DriverBonusesDisplay& bonuses() const { return *_bonuses; }
     /// It raises no game event.
@@ -31,7 +32,7 @@ protected:
 
 private:
     void addProgress();
-    void addLevelUpReward(int coins);
+    void addLevelUpReward(int coins, double top);
     void showPrice(const Driver& driver);
 
     Ref<MTextField> _name;
@@ -42,6 +43,7 @@ private:
     Ref<RoundedXPBar> _levelBadge;
     Ref<Button> _purchaseButton;
     Ref<PriceTag> _priceTag;
+    Point _extent;
 };
 
 }  // namespace trx

@@ -24,14 +24,12 @@ namespace trx {
 
 namespace {
 
-constexpr int rosterMargin = 16;
+constexpr int rosterMargin = 15;
 constexpr int rosterColumns = 4;
 constexpr int rosterSpacing = 5;
-constexpr int detailsGap = 10;
-constexpr int detailsTop = 22;
-constexpr int rightMargin = 22;
-constexpr int bottomMargin = 22;
-constexpr int windowHeight = detailsTop + DriverDetails::columnHeight + bottomMargin;
+constexpr int detailsGap = 20;
+constexpr int detailsTop = 25;
+constexpr int margin = 30;
 
 constexpr double outSeconds = 0.4;
 constexpr double outDrop = 50;
@@ -48,7 +46,7 @@ const std::string& DriverPickWindow::currentlyDisplayedDriverID() const {
 }
 
 void DriverPickWindow::initialize() {
-    const auto roster = addRoster(windowHeight - 2 * rosterMargin);
+    const auto roster = addRoster();
 
     _details = graphics->addChild(make<DriverDetails>());
     _details->setPosition(roster->bounds().right() + detailsGap, detailsTop);
@@ -56,12 +54,15 @@ void DriverPickWindow::initialize() {
     _details->bonuses().onBonusBuyClicked_Sig.add(this, &DriverPickWindow::onBonusBuyClicked);
     updateGraphics(PlayerData::current().currentDriverID());
 
-    updateBackground(toInt32(_details->x()) + DriverDetails::fullWidth + rightMargin, windowHeight);
+    const Point extent = _details->position() + _details->extent();
+    const int height = toInt32(extent.y) + margin;
+    updateBackground(toInt32(extent.x) + margin, height);
+    roster->setSize(roster->size().x, height - 2 * rosterMargin);
     ABasicExternalWindow::initialize();
     centerGraphics();
 }
 
-Ref<ui::Scroller> DriverPickWindow::addRoster(int height) {
+Ref<ui::Scroller> DriverPickWindow::addRoster() {
     const auto scroller = graphics->addChild(make<ui::Scroller>());
     for (const std::string& id : DriverPresets::list()) {
         const auto button = scroller->viewPort().addChild(make<DriverInfoButton>(&DriverData::getCachedDriverData(id)));
@@ -73,7 +74,7 @@ Ref<ui::Scroller> DriverPickWindow::addRoster(int height) {
     const Point grid =
         GridAlign::left2Right(_roster, rosterColumns, rosterSpacing, rosterSpacing, rosterSpacing, rosterSpacing);
     scroller->setPosition(rosterMargin, rosterMargin);
-    scroller->setSize(grid.x + 2 * rosterSpacing, height);
+    scroller->setSize(grid.x + 2 * rosterSpacing, grid.y);
     return scroller;
 }
 

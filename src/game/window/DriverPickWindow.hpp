@@ -34,7 +34,7 @@ protected:
     void onExternalWindowWillClose() override;
 
 private:
-    Ref<ui::Scroller> addRoster(int height);
+    Ref<ui::Scroller> addRoster();
     /// Shows a driver, who also becomes the current one unless locked.
     void pick(const std::string& driverID);
     void updateGraphics(const std::string& driverID);

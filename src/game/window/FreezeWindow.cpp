@@ -1,10 +1,12 @@
 #include "game/window/FreezeWindow.hpp"
 
+#include "platform/text/TextFormat.hpp"
+
 namespace trx {
 
 void FreezeWindow::initialize() {
     MessageWindow::initialize();
-    showMessage(nullptr);
+    showMessage(TextAlign::Center, nullptr);
 }
 
 }  // namespace trx

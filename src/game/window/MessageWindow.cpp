@@ -9,9 +9,8 @@ namespace trx {
 
 namespace {
 constexpr double textWidth = 300;
-/// Wide enough to keep the text off the frame's screws.
-constexpr double margin = 22;
-constexpr double spacing = 14;
+constexpr double margin = 10;
+constexpr double spacing = 10;
 }  // namespace
 
 MessageWindow::MessageWindow(Value params) : ExternalWindow(std::move(params)) {
@@ -19,12 +18,12 @@ MessageWindow::MessageWindow(Value params) : ExternalWindow(std::move(params)) {
     setCloseOnBarrierClick(false);
 }
 
-void MessageWindow::showMessage(Ref<DisplayObject> below) {
+void MessageWindow::showMessage(TextAlign align, Ref<DisplayObject> below) {
     const auto panel = graphics->addChild(AAssets::getScale9Image(Scale9Aliases::SCREWED));
 
     const auto text = graphics->addChild(GFont::_getFontStyleMediumWhite());
     text->_setWidth(textWidth);
-    text->_alignC();
+    text->_setAlign(align);
     text->_setText(_params["text"].text());
     text->setPosition(margin, margin);
     double bottom = text->bounds().bottom();

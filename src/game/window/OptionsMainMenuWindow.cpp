@@ -2,12 +2,16 @@
 
 #include "game/display/ui/Fitting.hpp"
 #include "game/display/ui/button/ButtonFactory.hpp"
-#include "game/window/ButtonTray.hpp"
 #include "kelve/assets/AAssets.hpp"
 #include "kelve/display/button/SoundButton3S.hpp"
+#include "kelve/utils/GridAlign.hpp"
 #include "platform/core/Numbers.hpp"
 
 namespace trx {
+
+namespace {
+constexpr int margin = 15;
+}
 
 OptionsMainMenuWindow::OptionsMainMenuWindow(Value params) : ABasicExternalWindow(std::move(params)) {
     setCloseOnBackKeyPress(true);
@@ -20,8 +24,10 @@ void OptionsMainMenuWindow::initialize() {
     ButtonFactory::dress(*sound);
     sound->setUpIcons(imageOf("btn_ico_sound1"), imageOf("btn_ico_sound2"), imageOf("btn_ico_sound3"));
 
-    const Point panel = addButtonTray(*graphics, {sound});
-    updateBackground(toInt32(panel.x), toInt32(panel.y));
+    graphics->addChild(sound);
+
+    const Point extent = GridAlign::left2Right(sound, 3, margin, margin, margin, margin);
+    updateBackground(toInt32(extent.x) + 2 * margin + toInt32(closeBtn->width()), toInt32(extent.y) + 2 * margin);
     ABasicExternalWindow::initialize();
     centerGraphics();
 }

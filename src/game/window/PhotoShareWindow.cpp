@@ -5,15 +5,21 @@
 #include "kelve/Game.hpp"
 #include "kelve/utils/FrameDelayedTween.hpp"
 #include "platform/core/Errors.hpp"
+#include "platform/core/Numbers.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace trx {
 
 namespace {
-constexpr double photoWindowScale = 0.5;
-// The dark edge around the shown photo, in points.
+constexpr double photoWindowScale = 0.3;
+// The dark edge around the shown photo, and its shift towards the top left, in points.
 constexpr double photoBorderSizeInPx = 2;
+constexpr double photoBorderOffsetTopLeft = -0.25;
+// The paper's border at the top and the sides, and at the bottom, as shares of the shown photo's size.
+constexpr double photoBkgBorderScale = 0.03;
+constexpr double photoBkgBottomScale = 0.25;
+constexpr Color paperColor = 0xEEEEEE;
 // The card's rise, as a share of the stage's height.
 constexpr double photoHolderOffsetY = -0.15;
 constexpr double buttonMargin = 30;
@@ -43,11 +49,15 @@ void PhotoShareWindow::buildCard() {
     const Point shown = Point{texture->width(), texture->height()} * photoWindowScale;
     _photoHolder = graphics->addChild(make<Sprite>());
 
-    _paper = _photoHolder->addChild(InstantPrint::paper(shown));
+    const double framed = 1 + 2 * photoBkgBorderScale;
+    _paper = _photoHolder->addChild(make<Quad>(
+        toInt32(shown.x * framed), toInt32(shown.y * (1 + photoBkgBorderScale + photoBkgBottomScale)), paperColor));
+    _paper->setPivot(half(_paper->width()), half(toInt32(shown.y * framed)));
 
     const auto edge =
         _photoHolder->addChild(make<Quad>(shown.x + photoBorderSizeInPx, shown.y + photoBorderSizeInPx, 0x000000));
     edge->alignPivot();
+    edge->setPosition(photoBorderOffsetTopLeft, photoBorderOffsetTopLeft);
 
     _photoImage = _photoHolder->addChild(make<Image>(texture));
     _photoImage->alignPivot();
@@ -62,8 +72,8 @@ void PhotoShareWindow::buildButtons() {
     cancel->setReleaseCallback({this, &PhotoShareWindow::requestClose});
     share->name = "share";
     cancel->name = "cancel";
-    share->setX(-share->width() - buttonMargin / 2);
-    cancel->setX(buttonMargin / 2);
+    share->setX(-share->width() - buttonMargin);
+    cancel->setX(buttonMargin);
     _btnHolder->setPivotY(half(share->height()));
     _btnHolder->setY(half(stage()->stageHeight()) - _btnHolder->pivotY() - buttonMargin);
 }

@@ -1,6 +1,5 @@
 #include "game/window/UnlockWindow.hpp"
 
-#include "game/display/Placement.hpp"
 #include "game/display/advancedFont/GFont.hpp"
 #include "game/display/ui/Fitting.hpp"
 #include "game/display/ui/button/ButtonFactory.hpp"
@@ -11,53 +10,62 @@
 
 namespace trx {
 
+namespace {
+/// Where the picture's middle and the caption's top stand on the sign, as shares of its height.
+constexpr double signMiddleY = 0.45;
+constexpr double captionTop = 0.668;
+/// The second line of the caption reaches this far up into the first.
+constexpr double lineOverlap = 10;
+}  // namespace
+
 UnlockWindow::UnlockWindow(Ref<DisplayObject> unlockedObject, std::string windowTitle)
-    : _unlockedObject(std::move(unlockedObject)), _windowTitle(std::move(windowTitle)) {
+    : unlockedObject(std::move(unlockedObject)), windowTitle(std::move(windowTitle)) {
     setCloseOnBackKeyPress(true);
     animationIn = ExternalWindowAnimations::IN_ROTATE_AROUND_Y_3D;
 }
 
 void UnlockWindow::initialize() {
-    const auto glow = graphics->addChild(make<SignRotation>(false, 2));
-    glow->setPosition(180, 175);
-    glow->setTouchable(false);
+    glowImage = graphics->addChild(make<SignRotation>(false, 2));
+    glowImage->setPosition(180, 175);
+    glowImage->setTouchable(false);
 
-    const auto signImage = graphics->addChild(imageOf("sing_red"));
-    signImage->setPosition(half(glow->width() - signImage->width()), half(glow->height() - signImage->height()));
-    const Rectangle sign = signImage->bounds();
+    bkgImage = graphics->addChild(imageOf("sing_red"));
+    bkgImage->setPosition(half(glowImage->width() - bkgImage->width()), half(glowImage->height() - bkgImage->height()));
+    const Rectangle sign = bkgImage->bounds();
+    signMiddle = {static_cast<double>(half(sign.width)), sign.height * signMiddleY};
     addPicture(sign);
     addCaption(sign);
 
     const auto closeBtn = graphics->addChild(ButtonFactory::withIcon(ButtonFactory::SMALLEST, "btn_ico_cancel"));
     closeBtn->name = "close";
-    place(*closeBtn, anchor::center, {sign.right() - 8, sign.y + 8});
     closeBtn->setReleaseCallback({this, &UnlockWindow::requestClose});
-    _shareBtn = graphics->addChild(ButtonFactory::create("btn_share", nullptr));
-    _shareBtn->name = "share";
-    _shareBtn->setReleaseCallback({this, &UnlockWindow::onShareClicked});
-    _shareBtn->setPosition(sign.x + half(sign.width - _shareBtn->width()), sign.bottom() + 10);
+    shareBtn = graphics->addChild(ButtonFactory::create("btn_share", nullptr));
+    shareBtn->name = "share";
+    shareBtn->setReleaseCallback({this, &UnlockWindow::onShareClicked});
+    shareBtn->setPosition(sign.x + half(sign.width - shareBtn->width()), sign.bottom() + 10);
     centerGraphics();
 }
 
 void UnlockWindow::addPicture(const Rectangle& sign) {
-    const double width = _unlockedObject->width();
-    _unlockedObject->setPivot(half(width), half(_unlockedObject->height()));
-    if (width > sign.width) _unlockedObject->setScale(sign.width / width);
-    _unlockedObject->setPosition(sign.x + half(sign.width), sign.y + sign.height * 0.41);
-    graphics->addChild(_unlockedObject);
+    const double width = unlockedObject->width();
+    unlockedObject->setPivot(half(width), half(unlockedObject->height()));
+    if (width > sign.width) unlockedObject->setScale(sign.width / width);
+    unlockedObject->setPosition(Point{sign.x, sign.y} + signMiddle);
+    graphics->addChild(unlockedObject);
 }
 
 void UnlockWindow::addCaption(const Rectangle& sign) {
-    double y = sign.y + sign.height * 0.672;
-    const auto addLine = [&](const Ref<MTextField>& line, const std::string& text) {
+    double y = sign.y + sign.height * captionTop;
+    const auto addLine = [&](Ref<MTextField> line, const std::string& text) {
         line->_setWidth(sign.width);
         line->_alignC();
         line->_setText(text);
         line->setPosition(sign.x, y);
-        y = graphics->addChild(line)->y() + line->height() - 5;
+        y = graphics->addChild(line)->y() + line->height() - lineOverlap;
+        return line;
     };
-    addLine(GFont::_getFontStyleSmallestWhite(), Game::text("NEW") + " " + _windowTitle);
-    addLine(GFont::_getFontStyleMediumWhite(), Game::text("UNLOCKED_UC"));
+    descriptionTF = addLine(GFont::_getFontStyleSmallestWhite(), Game::text("NEW") + " " + windowTitle);
+    unlockedTF = addLine(GFont::_getFontStyleMediumWhite(), Game::text("UNLOCKED_UC"));
 }
 
 std::shared_ptr<Bitmap> UnlockWindow::takeUnlockPicture(double scale) {
@@ -69,9 +77,9 @@ std::shared_ptr<Bitmap> UnlockWindow::takeUnlockPicture(double scale) {
     const Ref<RenderTexture> picture = RenderTexture::ofStage();
     picture->clear(theStage.color(), 1);
     picture->draw(*garage, Matrix::scaling(scale, scale));
-    _shareBtn->setVisible(false);
+    shareBtn->setVisible(false);
     picture->draw(*this, Matrix::scaling(scale, scale));
-    _shareBtn->setVisible(true);
+    shareBtn->setVisible(true);
     return unlockPicture = std::make_shared<Bitmap>(picture->toBitmap());
 }
 

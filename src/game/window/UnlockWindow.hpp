@@ -6,6 +6,9 @@ namespace trx {
 
 class Bitmap;
 class Button;
+class Image;
+class MTextField;
+class SignRotation;
 
 /// Celebrates a new vehicle or driver: its picture on a sign, before turning rays.
 class UnlockWindow : public ExternalWindow {
@@ -22,15 +25,21 @@ protected:
     void initialize() override;
     virtual void onShareClicked() {}
 
+    Ref<DisplayObject> unlockedObject;
+    /// The kind of item, in the player's language.
+    std::string windowTitle;
+    Ref<SignRotation> glowImage;
+    Ref<Image> bkgImage;
+    /// Where the picture's middle stands on the sign.
+    Point signMiddle;
+    Ref<MTextField> descriptionTF;
+    Ref<MTextField> unlockedTF;
+    Ref<Button> shareBtn;
     std::shared_ptr<Bitmap> unlockPicture;
 
 private:
     void addPicture(const Rectangle& sign);
     void addCaption(const Rectangle& sign);
-
-    Ref<DisplayObject> _unlockedObject;
-    std::string _windowTitle;
-    Ref<Button> _shareBtn;
 };
 
 }  // namespace trx

@@ -4,6 +4,9 @@
 #include "game/display/ui/listSpinner/CardItemRenderer.hpp"
 #include "game/display/ui/listSpinner/ListSpinner.hpp"
 #include "game/gameData/Currency.hpp"
+#include "kelve/assets/AAssets.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/ui/LayoutGroup.hpp"
 
 namespace trx {
 namespace {
@@ -58,6 +61,31 @@ TEST_F(Pickers, ABoughtVehicleIsCelebratedAndLeadsToTheGarageAndItsDrivers) {
     EXPECT_EQ(player().currentVehicleID(), "MUSTANG_GOLD");
     game.tap(middleCard);
     game.untilWindow("DriverPickWindow");
+}
+
+TEST_F(Pickers, ASpacerIsAllButInvisibleAndALockedPriceStandsTenBesideItsCoin) {
+    enter(SetUpScreen::VEHICLE_PICK_STATE);
+    const auto& cells = setUp().vehiclePicker().carousel().cells();
+    struct Case {
+        std::size_t cell;
+        double alpha;
+        bool coin;
+    };
+    for (const auto& [index, alpha, coin] : {Case{0, 0.001, true}, Case{1, 0.999, false}, Case{2, 0.999, true}}) {
+        SCOPED_TRACE(index);
+        auto& card = dynamic_cast<CardItemRenderer&>(*cells.at(index));
+        card.validate();
+        EXPECT_DOUBLE_EQ(card.alpha(), alpha);
+        const DisplayObject* coinImage = nullptr;
+        for (DisplayObject* part : card.itemsGroup()->children()) {
+            const auto* image = dynamic_cast<Image*>(part);
+            if (image && image->texture() == AAssets::getTexture("ico_coin_gold") && part->visible()) coinImage = part;
+        }
+        ASSERT_EQ(coinImage != nullptr, coin);
+        if (coin) {
+            EXPECT_NEAR(card.info().bounds().x - coinImage->bounds().right(), 10, 1);
+        }
+    }
 }
 
 TEST_F(Pickers, ASpacerStandsForTheCardBesideIt) {

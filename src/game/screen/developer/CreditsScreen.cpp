@@ -37,7 +37,7 @@ void CreditsScreen::initialize() {
     logo->setPosition(half(Stage::getInstance().stageWidth() - logo->width()), 100);
     const std::vector links{link("FB", KELV_FACEBOOK), link("TW", KELV_TWITTER), link("YT", KELV_YOUTUBE),
                             link("GP", KELV_GOOGLE_PLUS)};
-    GridAlign::left2Right(links, 4, half(Stage::getInstance().stageWidth()) - 75, 420, 10, 10);
+    GridAlign::left2Right(links, 4, 470, 420, 10, 10);
 }
 
 }  // namespace trx

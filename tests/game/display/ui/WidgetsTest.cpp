@@ -1,5 +1,8 @@
 #include "game/display/PoolImages.hpp"
+#include "game/display/PurchaseAndSelectButton.hpp"
+#include "game/display/advancedFont/textfield/MTextField.hpp"
 #include "game/display/numbers/ShortenedNumberDisplay.hpp"
+#include "game/display/ui/button/ButtonFactory.hpp"
 #include "game/display/ui/currency/CurrencyDisplay.hpp"
 #include "game/display/ui/currency/PriceTag.hpp"
 #include "game/display/ui/driver/CurrentPlayerInfoButton.hpp"
@@ -17,11 +20,13 @@
 #include "game/window/NoInternetWindow.hpp"
 #include "game/window/NotificationWindow.hpp"
 #include "kelve/KelvEngine.hpp"
+#include "kelve/assets/AAssets.hpp"
 #include "kelve/display/NumberDisplay.hpp"
 #include "kelve/display/button/RewardedButton.hpp"
 #include "kelve/display/button/SoundButton3S.hpp"
 #include "kelve/screen/ScreenManager.hpp"
 #include "kelve/screen/WindowHolder.hpp"
+#include "platform/text/TextFormat.hpp"
 #include "support/WidgetFixture.hpp"
 
 namespace trx {
@@ -58,6 +63,37 @@ TEST_F(Widgets, TheCurrencyBarFollowsTheBalancesAndPricesAreGrouped) {
 
     EXPECT_EQ(PriceTag::grouped(1'002'030), "1 002 030");
     EXPECT_EQ(PriceTag::grouped(999), "999");
+}
+
+TEST_F(Widgets, ThePurchaseButtonKeepsItsCoinFiveInAndCentresItsTextInTheRoomLeft) {
+    auto& button = show(make<PurchaseAndSelectButton>("ico_coin_gold", AAssets::getTexture(ButtonFactory::MEDIUM)));
+    const double plate = button.upState()->width();
+    auto& face = dynamic_cast<Sprite&>(*button.icon());
+    const auto caption = [&]() -> MTextField& {
+        for (DisplayObject* part : face.children()) {
+            if (auto* text = dynamic_cast<MTextField*>(part)) return *text;
+        }
+        throw std::runtime_error("no caption");
+    };
+    const double coinWidth = AAssets::getTexture("ico_coin_gold")->width();
+    struct Case {
+        std::optional<int> price;
+        std::string shown;
+        double captionX;
+    };
+    for (const auto& [price, shown, captionX] : {Case{25000, "25 000", coinWidth + 5}, Case{{}, "Select", 0},
+                                                 Case{1005, "1 005", coinWidth + 5}, Case{999, "999", coinWidth + 5}}) {
+        SCOPED_TRACE(shown);
+        price ? button.setToPurchase(*price) : button.setToSelect();
+        EXPECT_EQ(button.caption(), shown);
+        EXPECT_EQ(face.numChildren(), price ? 2 : 1);
+        if (price) {
+            EXPECT_EQ(face.getChildAt(1)->x(), 5);
+        }
+        EXPECT_NEAR(caption().x(), captionX, 1);
+        EXPECT_NEAR(caption()._width(), plate - captionX, 1);
+        EXPECT_EQ(caption()._align(), TextAlign::Center);
+    }
 }
 
 TEST_F(Widgets, AGaugeBlinksOnlyForARefillBeyondItsTolerance) {

@@ -15,7 +15,9 @@ constexpr double infoY = 149;
 /// The frame's window, less a little air.
 constexpr double textWidth = 200;
 constexpr double coinScale = 0.9;
-constexpr double coinGap = 6;
+constexpr double coinGap = 10;
+constexpr double spacerAlpha = 0.001;
+constexpr double cardAlpha = 0.999;
 
 /// Makes a line fit the card, and keeps it on the middle line that it has at full size with its top at `y`.
 void fitLine(MTextField& line, double centerX, double y) {
@@ -41,8 +43,8 @@ void CardItemRenderer::showCard(const Card& card) {
     if (_preview) _preview->setColor(tintFor(card.locked));
     _title->_setText(card.name);
     fitLine(*_title, middle().x, titleY);
-    // A spacer is not drawn, but keeps its place and takes touches.
-    setAlpha(card.spacer ? 0 : 1);
+    // A spacer is all but invisible, but keeps its place and takes touches.
+    setAlpha(card.spacer ? spacerAlpha : cardAlpha);
     setUseHandCursor(!card.spacer);
 }
 
