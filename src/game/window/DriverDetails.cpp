@@ -58,7 +58,8 @@ void DriverDetails::construct() {
     addProgress();
 
     _priceTag = make<PriceTag>("ico_coin_gold");
-    _purchaseButton = addChild(ButtonFactory::create(ButtonFactory::MEDIUM, _priceTag));
+    _purchaseButton =
+        addChild(ButtonFactory::create(ButtonFactory::MEDIUM, _priceTag, {}, ButtonFactory::Press::Stays));
     _purchaseButton->name = "buyDriver";
     centerAt(*_purchaseButton, {middle, purchaseY});
 }

@@ -7,7 +7,8 @@ namespace trx {
 void NotificationWindow::initialize() {
     MessageWindow::initialize();
     setCloseOnBackKeyPress(true);
-    showMessage(ButtonFactory::withIcon(ButtonFactory::MEDIUM, "btn_ico_okay", GameEvent::CLOSE_WINDOW));
+    showMessage(ButtonFactory::withIcon(ButtonFactory::MEDIUM, "btn_ico_okay", GameEvent::CLOSE_WINDOW,
+                                        ButtonFactory::Press::Stays));
 }
 
 }  // namespace trx

@@ -55,10 +55,11 @@ void PhotoShareWindow::buildCard() {
 
 void PhotoShareWindow::buildButtons() {
     _btnHolder = graphics->addChild(make<Sprite3D>());
-    const auto share = _btnHolder->addChild(ButtonFactory::withCaption(ButtonFactory::MEDIUM, Game::text("BTN_SHARE")));
+    const auto share = _btnHolder->addChild(
+        ButtonFactory::withCaption(ButtonFactory::MEDIUM, Game::text("BTN_SHARE"), {}, ButtonFactory::Press::Stays));
     share->setReleaseCallback({this, [this] { _sharing.sharePhoto(_photo); }});
-    const auto cancel =
-        _btnHolder->addChild(ButtonFactory::withCaption(ButtonFactory::MEDIUM, Game::text("BTN_CANCEL")));
+    const auto cancel = _btnHolder->addChild(
+        ButtonFactory::withCaption(ButtonFactory::MEDIUM, Game::text("BTN_CANCEL"), {}, ButtonFactory::Press::Stays));
     cancel->setReleaseCallback({this, &PhotoShareWindow::requestClose});
     share->name = "share";
     cancel->name = "cancel";

@@ -28,11 +28,12 @@ void UnlockWindow::initialize() {
     addPicture(sign);
     addCaption(sign);
 
-    const auto closeBtn = graphics->addChild(ButtonFactory::withIcon(ButtonFactory::SMALLEST, "btn_ico_cancel"));
+    const auto closeBtn = graphics->addChild(
+        ButtonFactory::withIcon(ButtonFactory::SMALLEST, "btn_ico_cancel", {}, ButtonFactory::Press::Stays));
     closeBtn->name = "close";
     place(*closeBtn, anchor::center, {sign.right() - 8, sign.y + 8});
     closeBtn->setReleaseCallback({this, &UnlockWindow::requestClose});
-    _shareBtn = graphics->addChild(ButtonFactory::create("btn_share", nullptr));
+    _shareBtn = graphics->addChild(ButtonFactory::create("btn_share", nullptr, {}, ButtonFactory::Press::Stays));
     _shareBtn->name = "share";
     _shareBtn->setReleaseCallback({this, &UnlockWindow::onShareClicked});
     _shareBtn->setPosition(sign.x + half(sign.width - _shareBtn->width()), sign.bottom() + 10);

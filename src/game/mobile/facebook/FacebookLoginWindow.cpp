@@ -51,7 +51,8 @@ void FacebookLoginWindow::initialize() {
 
 Ref<Button> FacebookLoginWindow::addButton(const char* buttonName, const std::string& caption,
                                            void (FacebookLoginWindow::*handler)()) {
-    const auto button = ButtonFactory::create(ButtonFactory::MEDIUM, captionOf(caption));
+    const auto button =
+        ButtonFactory::create(ButtonFactory::MEDIUM, captionOf(caption), {}, ButtonFactory::Press::Stays);
     button->name = buttonName;
     button->setReleaseCallback({this, handler});
     return graphics->addChild(button);

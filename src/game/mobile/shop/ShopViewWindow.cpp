@@ -21,7 +21,7 @@ void ShopViewWindow::initialize() {
 
 Ref<Button> ShopViewWindow::o_getButton(const std::string& textureID, Button::Handler callback) {
     const std::string baseName = textureID.substr(0, textureID.size() - 1);
-    auto button = ButtonFactory::create(baseName + "2", nullptr);
+    auto button = ButtonFactory::create(baseName + "2", nullptr, {}, ButtonFactory::Press::Stays);
     button->buttonID = baseName;
     button->setReleaseCallback(std::move(callback));
     return button;
