@@ -25,7 +25,7 @@ PhotoShareWindow::PhotoShareWindow(std::shared_ptr<const Bitmap> photo, Value pa
     animationIn = ExternalWindowAnimations::CUSTOM;
     animationOut = ExternalWindowAnimations::OUT_FADE_AND_ROTATE_3D;
     setCloseOnBackKeyPress(true);
-    setBarrierAlpha(0.85);
+    setBarrier_alpha(0.85);
 }
 
 void PhotoShareWindow::initialize() {
@@ -75,7 +75,7 @@ void PhotoShareWindow::animateIn() {
     _paper->setScale(0.7);
     _btnHolder->setRotationX(pi / 2);
 
-    frameDelayedTween(barrier, 0.4).to(Prop::Alpha, barrierAlpha());
+    frameDelayedTween(barrier, 0.4).to(Prop::Alpha, barrier_alpha());
     frameDelayedTween(_flash, 0.15).to(Prop::Alpha, 1).onComplete({this, &PhotoShareWindow::develop});
 }
 

@@ -41,12 +41,12 @@ void ExternalWindow::onDispose() {
     Sprite::onDispose();
 }
 
-void ExternalWindow::setBarrierAlpha(double alpha) {
+void ExternalWindow::setBarrier_alpha(double alpha) {
     _barrierAlpha = alpha;
     barrier->setAlpha(alpha);
 }
 
-void ExternalWindow::setBarrierColor(Color color) {
+void ExternalWindow::setBarrier_color(Color color) {
     _barrierColor = color;
     if (barrierQuad) barrierQuad->setColor(color);
 }
