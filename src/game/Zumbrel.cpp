@@ -78,7 +78,8 @@ void startAdvertNetworks() {
 
 }  // namespace
 
-Zumbrel::Zumbrel(Ref<Texture> titlePicture) : KelvEngine({0.44, 0.66, 1, 1.5}), _title(make<Image>(titlePicture)) {
+Zumbrel::Zumbrel(std::unique_ptr<TitlePicture> titlePicture)
+    : KelvEngine({0.44, 0.66, 1, 1.5}), _titlePicture(std::move(titlePicture)) {
     GAME_VERSION = "0.9.0.005";
 }
 
@@ -99,9 +100,10 @@ void Zumbrel::loadAssets() {
 }
 
 void Zumbrel::showTitle() {
-    // Never enlarged: at most one of its pixels to one of the screen's.
+    // Never enlarged beyond its size, and drawn at the screen's own resolution.
     const Rectangle area = stage().area();
-    _title->setScale(std::min(area.width / _title->width(), 1.0) / std::max(stage().pixelsPerPoint(), 1.0));
+    if (!_title)
+        _title = std::exchange(_titlePicture, nullptr)->image(std::min(area.width / TitlePicture::size.x, 1.0));
     _title->setPosition(half(area.width - _title->width()), half(area.height - _title->height()) - 50);
     stage().overlay().addChild(_title);
 

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "game/TitlePicture.hpp"
 #include "kelve/KelvEngine.hpp"
 
-namespace trx {
+#include <memory>
 
-class Texture;
+namespace trx {
 
 /// The application: it loads the game's assets under the title picture, builds the services and screens, and opens the
 /// title screen.
 class Zumbrel : public KelvEngine {
 public:
-    explicit Zumbrel(Ref<Texture> titlePicture);
+    explicit Zumbrel(std::unique_ptr<TitlePicture> titlePicture);
 
     /// Reports the error to analytics.
     bool uncaughtErrorReport(int errorID, const std::string& message, const std::string& name,
@@ -32,6 +33,8 @@ private:
     void initializeFonts() const;
     void playMusic() const;
 
+    /// Until its image is made.
+    std::unique_ptr<TitlePicture> _titlePicture;
     Ref<Image> _title;
 };
 

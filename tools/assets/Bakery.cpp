@@ -23,6 +23,7 @@ constexpr int extrusion = 2;  // pixels around each frame, against bleeding unde
 constexpr auto atlasFolder = "textureAtlas";
 constexpr auto singleFolder = "singleTextures";
 constexpr auto repeatFolder = "repeatTextures";
+constexpr auto startFolder = "startTextures";
 
 struct AtlasScale {
     double factor;
@@ -31,7 +32,7 @@ struct AtlasScale {
 constexpr AtlasScale atlasScales[] = {{1.5, "1.5x"}, {1, "1.0x"}, {0.66, "0.66x"}, {0.44, "0.44x"}};
 
 double textureScale(const Picture& picture) {
-    return assetName(picture.name) == picture.name ? 1 : 1.5;
+    return pixelsPerPoint(picture.name);
 }
 
 void requirePowerOfTwo(const Picture& picture) {
@@ -78,11 +79,13 @@ std::vector<Bakery::Product> Bakery::plan(const fs::path& root, const std::vecto
             }
         } else if (destination == "single") {
             add(Product::Kind::texture, _output / singleFolder, picture.name, textureScale(picture));
+        } else if (destination == "start") {
+            add(Product::Kind::texture, _output / startFolder, picture.name, textureScale(picture));
         } else if (destination == "repeat") {
             requirePowerOfTwo(picture);
             add(Product::Kind::texture, _output / repeatFolder, picture.name, textureScale(picture));
         } else {
-            throw BakeError(picture.source, "belongs under level, menu, rare, single or repeat");
+            throw BakeError(picture.source, "belongs under level, menu, rare, single, start or repeat");
         }
     }
     std::vector<Product> list;
@@ -146,7 +149,7 @@ void Bakery::removeLeftovers(const std::vector<Product>& products) const {
     std::set<fs::path> wanted;
     for (const Product& product : products) wanted.insert(product.file);
     std::vector<fs::path> leftovers;
-    for (const char* folder : {atlasFolder, singleFolder, repeatFolder}) {
+    for (const char* folder : {atlasFolder, singleFolder, startFolder, repeatFolder}) {
         fs::create_directories(_output / folder);
         for (const auto& entry : fs::recursive_directory_iterator(_output / folder)) {
             const fs::path image = fs::path(entry.path()).replace_extension(".png");

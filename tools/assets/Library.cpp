@@ -59,9 +59,36 @@ auto blaming(const fs::path& file, Work work) {
 
 }  // namespace
 
+namespace {
+
+/// "FSR_1p5_coin" is drawn at 1.5 pixels per point, "FSR_3_title" at 3; the scale's point is written "p".
+constexpr std::string_view densePrefix = "FSR_";
+
+struct Density {
+    double pixelsPerPoint = 1;
+    std::size_t prefixLength = 0;
+};
+
+Density densityOf(const std::string& pictureName) {
+    if (!pictureName.starts_with(densePrefix)) return {};
+    const std::size_t end = pictureName.find('_', densePrefix.size());
+    if (end == std::string::npos) return {};
+    std::string scale = pictureName.substr(densePrefix.size(), end - densePrefix.size());
+    std::ranges::replace(scale, 'p', '.');
+    double value = 0;
+    const auto [rest, problem] = std::from_chars(scale.data(), scale.data() + scale.size(), value);
+    if (problem != std::errc{} || rest != scale.data() + scale.size() || !(value > 0)) return {};
+    return {value, end + 1};
+}
+
+}  // namespace
+
 std::string assetName(const std::string& pictureName) {
-    constexpr std::string_view densePrefix = "FSR_1p5_";
-    return pictureName.starts_with(densePrefix) ? pictureName.substr(densePrefix.size()) : pictureName;
+    return pictureName.substr(densityOf(pictureName).prefixLength);
+}
+
+double pixelsPerPoint(const std::string& pictureName) {
+    return densityOf(pictureName).pixelsPerPoint;
 }
 
 Library::Library(const fs::path& root) : _root(fs::absolute(root)), _palette(readPalette(root / paletteFile)) {

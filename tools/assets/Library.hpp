@@ -43,5 +43,7 @@ private:
 
 /// A picture's name as the game knows it: without the prefix that gives a texture's density.
 std::string assetName(const std::string& pictureName);
+/// The density that prefix gives, or 1.
+double pixelsPerPoint(const std::string& pictureName);
 
 }  // namespace bake

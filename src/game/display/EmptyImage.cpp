@@ -12,12 +12,12 @@ struct DefaultTexture {
 };
 
 Ref<Texture> orDefault(Ref<Texture> texture) {
-    return texture ? std::move(texture) : Ref<Texture>(&EmptyImage::defaultTexture());
+    return texture ? std::move(texture) : Ref<Texture>(&EmptyImage::DEFAULT_TEXTURE());
 }
 
 }  // namespace
 
-Texture& EmptyImage::defaultTexture() {
+Texture& EmptyImage::DEFAULT_TEXTURE() {
     return *singleton<DefaultTexture>().texture;
 }
 

@@ -8,7 +8,7 @@ namespace trx {
 class EmptyImage : public Image {
 public:
     /// 2x2 and white; stands in for no texture.
-    static Texture& defaultTexture();
+    static Texture& DEFAULT_TEXTURE();
 
     explicit EmptyImage(Ref<Texture> texture = nullptr);
 

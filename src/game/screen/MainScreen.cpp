@@ -54,7 +54,7 @@ void MainScreen::addStartControls() {
     _startZone->onTouchBeginCallback = {this, &MainScreen::startSPGame};
     addChild(_startZone->buttonView());
 
-    const auto play = addPlayButton({this, &MainScreen::startSPGame});
+    const auto play = addPlayButton({this, &MainScreen::startSPGame}, ButtonFactory::Press::Stays);
     play->setPosition(area.width - play->localBounds().width - 100, 240);
     registerActiveObject(play);
     pointOutToNewPlayer(*play);

@@ -40,8 +40,8 @@ Ref<Button> MenuScreen::addOptionsButton() {
     return addChild(button);
 }
 
-Ref<Button> MenuScreen::addPlayButton(Callback<> onRelease) {
-    const auto button = ButtonFactory::withIcon(ButtonFactory::SMALL, "btn_ico_play");
+Ref<Button> MenuScreen::addPlayButton(Callback<> onRelease, ButtonFactory::Press press) {
+    const auto button = ButtonFactory::withIcon(ButtonFactory::SMALL, "btn_ico_play", {}, press);
     button->setScale(playButtonScale);
     return addCallingButton(button, "play", std::move(onRelease));
 }

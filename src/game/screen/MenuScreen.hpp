@@ -1,10 +1,9 @@
 #pragma once
 
+#include "game/display/ui/button/ButtonFactory.hpp"
 #include "kelve/screen/ALevelScreen.hpp"
 
 namespace trx {
-
-class Button;
 
 /// What the title and set-up screens share: the options, the shop and photos of their scene.
 class MenuScreen : public ALevelScreen {
@@ -20,7 +19,7 @@ protected:
     /// In the top right corner.
     Ref<Button> addOptionsButton();
     /// A large one, which calls back.
-    Ref<Button> addPlayButton(Callback<> onRelease);
+    Ref<Button> addPlayButton(Callback<> onRelease, ButtonFactory::Press press = ButtonFactory::Press::Shrinks);
     Ref<Button> addShareButton(Callback<> onRelease);
     /// Makes the button pulse for a player who has not driven yet, and stops that for any other.
     static void pointOutToNewPlayer(Button& button);

@@ -52,7 +52,8 @@ Ref<Button> ABasicExternalWindow::o_createMediumButton(ButtonIcon icon, bool rel
 
 Ref<Button> ABasicExternalWindow::o_createButton(ButtonIcon icon, std::string_view btnTexture, bool releaseEventEnabled,
                                                  std::string buttonID) {
-    auto button = ButtonFactory::create(btnTexture, std::move(icon.object), std::move(buttonID));
+    auto button =
+        ButtonFactory::create(btnTexture, std::move(icon.object), std::move(buttonID), ButtonFactory::Press::Stays);
     button->releaseEventDispatchEnabled = releaseEventEnabled;
     return addChild(button);
 }

@@ -26,7 +26,7 @@ BuyWindow::BuyWindow(Point position, Value params) : ABasicExternalWindow(std::m
 void BuyWindow::construct() {
     ABasicExternalWindow::construct();
     _background->setVisible(false);
-    setBarrierAlpha(0);
+    setBarrier_alpha(0);
 
     _buyBtnIcon = imageOf(okIcon);
     buyBtn = graphics->addChild(o_createSmallestButton(_buyBtnIcon, false));

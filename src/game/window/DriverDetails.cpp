@@ -59,7 +59,8 @@ void DriverDetails::construct() {
     _bonuses->setPosition(bonusesCorner);
 
     _priceTag = make<PriceTag>("ico_coin_gold");
-    _purchaseButton = addChild(ButtonFactory::create(ButtonFactory::MEDIUM, _priceTag));
+    _purchaseButton =
+        addChild(ButtonFactory::create(ButtonFactory::MEDIUM, _priceTag, {}, ButtonFactory::Press::Stays));
     _purchaseButton->name = "buyDriver";
 
     addProgress();

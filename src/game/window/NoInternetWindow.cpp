@@ -20,7 +20,8 @@ void NoInternetWindow::initialize() {
         field->_setText(Game::text(key));
         return field;
     };
-    const auto okButton = ButtonFactory::withCaption(ButtonFactory::MEDIUM, Game::text(LocaleConstants::OK_UC));
+    const auto okButton = ButtonFactory::withCaption(ButtonFactory::MEDIUM, Game::text(LocaleConstants::OK_UC), {},
+                                                     ButtonFactory::Press::Stays);
     okButton->setReleaseCallback({this, &NoInternetWindow::requestClose});
 
     const Ref<DisplayObject> column[] = {

@@ -19,7 +19,8 @@ OptionsMainMenuWindow::OptionsMainMenuWindow(Value params) : ABasicExternalWindo
 }
 
 void OptionsMainMenuWindow::initialize() {
-    const auto sound = make<SoundButton3S>(AAssets::getTexture(ButtonFactory::SMALL));
+    Texture* const plate = AAssets::getTexture(ButtonFactory::SMALL);
+    const auto sound = make<SoundButton3S>(plate, plate, plate);
     sound->name = "sound";
     ButtonFactory::dress(*sound);
     sound->setUpIcons(imageOf("btn_ico_sound1"), imageOf("btn_ico_sound2"), imageOf("btn_ico_sound3"));

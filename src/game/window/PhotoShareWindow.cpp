@@ -31,7 +31,7 @@ PhotoShareWindow::PhotoShareWindow(std::shared_ptr<const Bitmap> photo, Value pa
     animationIn = ExternalWindowAnimations::CUSTOM;
     animationOut = ExternalWindowAnimations::OUT_FADE_AND_ROTATE_3D;
     setCloseOnBackKeyPress(true);
-    setBarrierAlpha(0.85);
+    setBarrier_alpha(0.85);
 }
 
 void PhotoShareWindow::initialize() {
@@ -65,10 +65,11 @@ void PhotoShareWindow::buildCard() {
 
 void PhotoShareWindow::buildButtons() {
     _btnHolder = graphics->addChild(make<Sprite3D>());
-    const auto share = _btnHolder->addChild(ButtonFactory::withCaption(ButtonFactory::MEDIUM, Game::text("BTN_SHARE")));
+    const auto share = _btnHolder->addChild(
+        ButtonFactory::withCaption(ButtonFactory::MEDIUM, Game::text("BTN_SHARE"), {}, ButtonFactory::Press::Stays));
     share->setReleaseCallback({this, [this] { _sharing.sharePhoto(_photo); }});
-    const auto cancel =
-        _btnHolder->addChild(ButtonFactory::withCaption(ButtonFactory::MEDIUM, Game::text("BTN_CANCEL")));
+    const auto cancel = _btnHolder->addChild(
+        ButtonFactory::withCaption(ButtonFactory::MEDIUM, Game::text("BTN_CANCEL"), {}, ButtonFactory::Press::Stays));
     cancel->setReleaseCallback({this, &PhotoShareWindow::requestClose});
     share->name = "share";
     cancel->name = "cancel";
@@ -84,7 +85,7 @@ void PhotoShareWindow::animateIn() {
     _paper->setScale(0.7);
     _btnHolder->setRotationX(pi / 2);
 
-    frameDelayedTween(barrier, 0.4).to(Prop::Alpha, barrierAlpha());
+    frameDelayedTween(barrier, 0.4).to(Prop::Alpha, barrier_alpha());
     frameDelayedTween(_flash, 0.15).to(Prop::Alpha, 1).onComplete({this, &PhotoShareWindow::develop});
 }
 

@@ -36,10 +36,11 @@ void UnlockWindow::initialize() {
     addPicture(sign);
     addCaption(sign);
 
-    const auto closeBtn = graphics->addChild(ButtonFactory::withIcon(ButtonFactory::SMALLEST, "btn_ico_cancel"));
+    const auto closeBtn = graphics->addChild(
+        ButtonFactory::withIcon(ButtonFactory::SMALLEST, "btn_ico_cancel", {}, ButtonFactory::Press::Stays));
     closeBtn->name = "close";
     closeBtn->setReleaseCallback({this, &UnlockWindow::requestClose});
-    shareBtn = graphics->addChild(ButtonFactory::create("btn_share", nullptr));
+    shareBtn = graphics->addChild(ButtonFactory::create("btn_share", nullptr, {}, ButtonFactory::Press::Stays));
     shareBtn->name = "share";
     shareBtn->setReleaseCallback({this, &UnlockWindow::onShareClicked});
     shareBtn->setPosition(sign.x + half(sign.width - shareBtn->width()), sign.bottom() + 10);

@@ -1,6 +1,7 @@
 #include "kelve/window/ExternalWindow.hpp"
 
 #include "kelve/utils/FrameDelayedTween.hpp"
+#include "platform/display/Animator.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/Touch.hpp"
@@ -40,12 +41,12 @@ void ExternalWindow::onDispose() {
     Sprite::onDispose();
 }
 
-void ExternalWindow::setBarrierAlpha(double alpha) {
+void ExternalWindow::setBarrier_alpha(double alpha) {
     _barrierAlpha = alpha;
     barrier->setAlpha(alpha);
 }
 
-void ExternalWindow::setBarrierColor(Color color) {
+void ExternalWindow::setBarrier_color(Color color) {
     _barrierColor = color;
     if (barrierQuad) barrierQuad->setColor(color);
 }
@@ -136,8 +137,12 @@ void ExternalWindow::sendCloseRequest() {
 
 Tween& ExternalWindow::tweenContentIn(double seconds, Easing barrierEasing) {
     barrier->setAlpha(0);
+    // Handed over in the frame the content starts to move, which counts as the first of the barrier's two: it starts
+    // two frames after the content.
     const auto fadeBarrierIn = [this, barrierEasing] {
-        frameDelayedTween(barrier, inSeconds).ease(barrierEasing).to(Prop::Alpha, _barrierAlpha);
+        const auto fade = make<FrameDelayedTween>(barrier, inSeconds, FrameDelayedTween::defaultFrameDelay - 1);
+        Animator::getInstance().add(fade);
+        fade->ease(barrierEasing).to(Prop::Alpha, _barrierAlpha);
     };
     return frameDelayedTween(graphics, seconds)
         .ease(easeOut)

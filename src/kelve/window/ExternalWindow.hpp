@@ -36,10 +36,10 @@ public:
     /// Centres the content by its size or, with `useBounds`, by the right and bottom edges of its bounds.
     void centerGraphics(bool useBounds = false);
 
-    double barrierAlpha() const { return _barrierAlpha; }
-    void setBarrierAlpha(double alpha);
-    Color barrierColor() const { return _barrierColor; }
-    void setBarrierColor(Color color);
+    double barrier_alpha() const { return _barrierAlpha; }
+    void setBarrier_alpha(double alpha);
+    Color barrier_color() const { return _barrierColor; }
+    void setBarrier_color(Color color);
     bool closeOnBarrierClick() const { return _closeOnBarrierClick; }
     void setCloseOnBarrierClick(bool close) { _closeOnBarrierClick = close; }
     bool closeOnBackKeyPress() const { return _closeOnBackKeyPress; }

@@ -45,6 +45,24 @@ TEST_F(ButtonTest, ShrinksWhilePressedAndFiresWhereverTheFingerLifts) {
     EXPECT_THAT(heard, ElementsAre("callback", "signal", "event"));
 }
 
+TEST_F(ButtonTest, KeepsItsSizeWhenPressedWithADownTexture) {
+    Stage& stage = Stage::getInstance();
+    const auto plate = Texture::fromColor(100, 60, 0x406080);
+    const auto down = Texture::fromColor(100, 60, 0x804060);
+    const auto withDown = stage.addChild(make<Button>(plate, down));
+    const auto samePlate = stage.addChild(make<Button>(plate, plate, plate));
+    for (Button* button : {withDown.get(), samePlate.get()}) {
+        button->setPosition(200, 200);
+        button->setOverStateEnabled(false);
+        finger.down(button->boundsIn(stage).center());
+        EXPECT_TRUE(button->isDown());
+        EXPECT_EQ(button->contents().scaleX(), 1);
+        EXPECT_EQ(button->contents().x(), 0);
+        finger.up();
+        button->removeFromParent();
+    }
+}
+
 TEST_F(ButtonTest, StaysSilentForCancelledForeignAndDisabledTouches) {
     Button& button = addButton();
     finger.down(middle);

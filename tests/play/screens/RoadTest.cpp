@@ -174,5 +174,20 @@ TEST_F(Road, LinksOpenTheMakersPagesAndTheSoundButtonSteps) {
     EXPECT_EQ(KelvEngine::getInstance().soundControlState(), KelvEngine::MUSIC_OFF);
 }
 
+TEST_F(Road, APlateGivenForEveryStateKeepsItsSizeWhenPressedAndALonePlateShrinks) {
+    const auto expectPressedScale = [&](std::initializer_list<std::pair<const char*, double>> buttons) {
+        for (const auto& [id, scale] : buttons) {
+            SCOPED_TRACE(id);
+            const Button* button = game.findButton(id);
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->scaleWhenDown(), scale);
+        }
+    };
+    expectPressedScale({{"play", 1}, {"WND_OPTIONS", 0.9}, {"share", 0.9}, {"SHOP_WND", 0.9}, {"WND_CREDITS", 0.9}});
+    game.press("WND_OPTIONS");
+    game.untilWindow("OptionsMainMenuWindow");
+    expectPressedScale({{"close_WND", 1}, {"sound", 1}});
+}
+
 }  // namespace
 }  // namespace trx

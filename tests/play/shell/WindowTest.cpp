@@ -83,6 +83,31 @@ TEST_F(WindowTest, OnlyBubblingEventsClimbToTheEngine) {
     EXPECT_TRUE(engine().playing());
 }
 
+TEST_F(WindowTest, TheDefaultInAnimationDimsTheStageTwoFramesAfterTheContentStarts) {
+    struct Watched : Dialog {
+        using ExternalWindow::barrier;
+        using ExternalWindow::graphics;
+    };
+    enter("page");
+    const auto dialog = make<Watched>();
+    ASSERT_EQ(dialog->animationIn, IN_FADE_AND_ROTATE_3D);
+    game.screen()->openExternalWindow(dialog);
+    EXPECT_EQ(dialog->graphics->z(), -500);
+    EXPECT_EQ(dialog->barrier->alpha(), 0);
+
+    int frame = 0, contentMoved = 0, barrierDimmed = 0;
+    while (++frame < 60 && !barrierDimmed) {
+        game.wait(1);
+        if (!contentMoved && dialog->graphics->z() != -500) contentMoved = frame;
+        if (dialog->barrier->alpha() > 0) barrierDimmed = frame;
+    }
+    EXPECT_EQ(contentMoved, 3);
+    EXPECT_EQ(barrierDimmed, contentMoved + 2);
+    game.wait(30);
+    EXPECT_EQ(dialog->barrier->alpha(), 0.8);
+    EXPECT_EQ(dialog->graphics->z(), 0);
+}
+
 TEST_F(WindowTest, EveryAnimationMovesAndEndsOnThePlainPicture) {
     enter("page");
     const auto open = [&](ExternalWindowAnimations in) {

@@ -80,6 +80,25 @@ TEST_F(BakeryTest, AtlasFramesAreExactPremultipliedAndExtruded) {
     }
 }
 
+TEST_F(BakeryTest, ANamesDensityPrefixGivesItsPixelsPerPoint) {
+    const struct {
+        std::string source, output;
+        int side;
+    } cases[] = {
+        {"single/plain.svg", "singleTextures/plain.png", 10},
+        {"single/FSR_1p5_dense.svg", "singleTextures/FSR_1p5_dense.png", 15},
+        {"start/FSR_3_title.svg", "startTextures/FSR_3_title.png", 30},
+        {"single/FSR_x_odd.svg", "singleTextures/FSR_x_odd.png", 10},
+    };
+    for (const auto& picture : cases) add(picture.source, filled("red"));
+    bake();
+    for (const auto& picture : cases) {
+        const Bitmap bitmap = baked(picture.output);
+        EXPECT_EQ(bitmap.width(), picture.side) << picture.source;
+        EXPECT_EQ(bitmap.pixel(picture.side - 1, picture.side - 1), 0xFFFF0000u) << picture.source;
+    }
+}
+
 TEST_F(BakeryTest, APlacedPictureKeepsItsOwnIds) {
     const auto gradient = [](const std::string& colour) {
         return fmt::format(R"(<linearGradient id="paint"><stop stop-color="{}"/></linearGradient>)", colour);

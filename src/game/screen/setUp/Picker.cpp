@@ -72,7 +72,8 @@ void Picker::construct() {
 }
 
 void Picker::addPriceButton() {
-    _priceButton = make<PurchaseAndSelectButton>("ico_coin_gold", AAssets::getTexture(ButtonFactory::MEDIUM));
+    Texture* const plate = AAssets::getTexture(ButtonFactory::MEDIUM);
+    _priceButton = make<PurchaseAndSelectButton>("ico_coin_gold", plate, plate, plate);
     ButtonFactory::dress(*_priceButton);
     _priceButton->name = "price";
     _priceButton->setAlphaWhenDisabled(1);

@@ -151,7 +151,7 @@ TEST_F(Terrain, ARecordSignShowsTheFaceOrVehicleOfAKnownIdAndNoIconForAnUnknownO
         int shown = 0;
         for (const DisplayObject* child : sign->children()) {
             const auto* image = dynamic_cast<const Image*>(child);
-            if (image && image->visible() && image->texture() != &EmptyImage::defaultTexture()) ++shown;
+            if (image && image->visible() && image->texture() != &EmptyImage::DEFAULT_TEXTURE()) ++shown;
         }
         return shown;
     };

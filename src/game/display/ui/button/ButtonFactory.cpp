@@ -13,25 +13,27 @@ namespace {
 constexpr double plateRim = 16;
 }  // namespace
 
-Ref<Button> ButtonFactory::create(std::string_view plate, Ref<DisplayObject> icon, std::string id) {
+Ref<Button> ButtonFactory::create(std::string_view plate, Ref<DisplayObject> icon, std::string id, Press press) {
     // Without a down texture of its own, a button answers a press by shrinking.
-    auto button = make<Button>(AAssets::getTexture(plate), nullptr, nullptr, std::move(icon));
+    const auto texture = AAssets::getTexture(plate);
+    const auto other = press == Press::Stays ? texture : nullptr;
+    auto button = make<Button>(texture, other, other, std::move(icon));
     button->releaseEventDispatchEnabled = !id.empty();
     if (!id.empty()) button->buttonID = std::move(id);
     dress(*button);
     return button;
 }
 
-Ref<Button> ButtonFactory::withIcon(std::string_view plate, std::string_view iconTexture, std::string id) {
-    return create(plate, imageOf(iconTexture), std::move(id));
+Ref<Button> ButtonFactory::withIcon(std::string_view plate, std::string_view iconTexture, std::string id, Press press) {
+    return create(plate, imageOf(iconTexture), std::move(id), press);
 }
 
-Ref<Button> ButtonFactory::withCaption(std::string_view plate, std::string_view caption, std::string id,
+Ref<Button> ButtonFactory::withCaption(std::string_view plate, std::string_view caption, std::string id, Press press,
                                        double fontSize) {
     const auto label = GFont::_getFontStyleLargeWhite(fontSize);
     label->_setText(caption);
     if (const Texture* texture = AAssets::getTexture(plate)) shrinkToWidth(*label, texture->width() - plateRim);
-    return create(plate, label, std::move(id));
+    return create(plate, label, std::move(id), press);
 }
 
 void ButtonFactory::dress(Button& button) {

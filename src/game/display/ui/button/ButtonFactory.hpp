@@ -13,12 +13,18 @@ public:
     static constexpr const char* SMALL = "btn_maly_bg1";        ///< 70x70
     static constexpr const char* MEDIUM = "btn_stredni_bg1";    ///< 150x70
 
+    /// How a plate answers a press. As its up texture alone it shrinks; as the texture of all three states it shows
+    /// the same plate at full size.
+    enum class Press { Shrinks, Stays };
+
     /// The empty name is no plate.
-    static Ref<Button> create(std::string_view plate, Ref<DisplayObject> icon, std::string id = {});
-    static Ref<Button> withIcon(std::string_view plate, std::string_view iconTexture, std::string id = {});
+    static Ref<Button> create(std::string_view plate, Ref<DisplayObject> icon, std::string id = {},
+                              Press press = Press::Shrinks);
+    static Ref<Button> withIcon(std::string_view plate, std::string_view iconTexture, std::string id = {},
+                                Press press = Press::Shrinks);
     /// The caption is one white line, made smaller if the plate is too narrow for it.
     static Ref<Button> withCaption(std::string_view plate, std::string_view caption, std::string id = {},
-                                   double fontSize = 24);
+                                   Press press = Press::Shrinks, double fontSize = 24);
 
     /// Gives any other button the usual manners: the click, and no hover.
     static void dress(Button& button);

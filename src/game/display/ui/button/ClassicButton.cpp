@@ -12,7 +12,9 @@ constexpr double labelWidth = 120;
 }
 
 ClassicButton::ClassicButton(Color textColor)
-    : Button(AAssets::getTexture(ButtonFactory::MEDIUM)), _label(GFont::_getFontStyleClassic(24, textColor)) {}
+    : Button(AAssets::getTexture(ButtonFactory::MEDIUM), AAssets::getTexture(ButtonFactory::MEDIUM),
+             AAssets::getTexture(ButtonFactory::MEDIUM)),
+      _label(GFont::_getFontStyleClassic(24, textColor)) {}
 
 void ClassicButton::construct() {
     Button::construct();

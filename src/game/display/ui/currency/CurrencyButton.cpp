@@ -19,7 +19,7 @@ constexpr double shareIconScaleOverAmount = 0.75;
 
 CurrencyButton::CurrencyButton(CurrencyLine::Type type, bool enabledSecondText, double secondTextFontSize,
                                std::string_view plate)
-    : Button(AAssets::getTexture(plate)),
+    : Button(AAssets::getTexture(plate), AAssets::getTexture(plate), AAssets::getTexture(plate)),
       currencyLine(make<CurrencyLine>(type)),
       secondTextField(enabledSecondText ? GFont::_getFontStyleLargeWhite(secondTextFontSize) : nullptr) {}
 

@@ -34,7 +34,8 @@ void CurrencyDisplay::construct() {
     _gems = GFont::_getNumberDisplayStyleCurrencyGems(places, NumberRow::TOP_LEFT);
     addCounter(_gems, "ruby_bg", "ico_ruby_bigger", 20);
 
-    _plusButton = addChild(ButtonFactory::withIcon(ButtonFactory::SMALLEST, "btn_ico_plus", "SHOP_WND"));
+    _plusButton = addChild(
+        ButtonFactory::withIcon(ButtonFactory::SMALLEST, "btn_ico_plus", "SHOP_WND", ButtonFactory::Press::Stays));
     _plusButton->params.set("tab", "gemsTab");
     _plusButton->setPosition(150, -3);
 

@@ -25,7 +25,7 @@ Ref<Button> DriverBonusesDisplay::makeIconButton(const std::string& bonusID) {
 }
 
 Ref<Button> DriverBonusesDisplay::makeBuyButton(int slot) {
-    auto button = ButtonFactory::withIcon(ButtonFactory::SMALLEST, "btn_ico_plus");
+    auto button = ButtonFactory::withIcon(ButtonFactory::SMALLEST, "btn_ico_plus", {}, ButtonFactory::Press::Stays);
     button->buttonID = "buyBonus";
     button->setReleaseCallback({this, [this, slot] { onBonusBuyClicked_Sig.dispatch(slot, _driverID); }});
     button->setVisible(_showBuyButton);
