@@ -8,13 +8,8 @@ namespace trx {
 void NotificationWindow::initialize() {
     MessageWindow::initialize();
     setCloseOnBackKeyPress(true);
-<<<<<<< HEAD
-    showMessage(TextAlign::Left,
-                ButtonFactory::withIcon(ButtonFactory::MEDIUM, "btn_ico_okay", GameEvent::CLOSE_WINDOW));
-=======
-    showMessage(ButtonFactory::withIcon(ButtonFactory::MEDIUM, "btn_ico_okay", GameEvent::CLOSE_WINDOW,
-                                        ButtonFactory::Press::Stays));
->>>>>>> h16a
+    showMessage(TextAlign::Left, ButtonFactory::withIcon(ButtonFactory::MEDIUM, "btn_ico_okay", GameEvent::CLOSE_WINDOW,
+                                                         ButtonFactory::Press::Stays));
 }
 
 }  // namespace trx

@@ -50,15 +50,7 @@ void FacebookLoginWindow::initialize() {
 
 Ref<Button> FacebookLoginWindow::addButton(const char* buttonName, const Ref<MTextField>& caption,
                                            void (FacebookLoginWindow::*handler)()) {
-<<<<<<< HEAD
-    Texture* plate = AAssets::getTexture(ButtonFactory::MEDIUM);
-    const auto button = make<Button>(plate, plate, plate, caption);  // the same plate when pressed
-    ButtonFactory::dress(*button);
-    button->releaseEventDispatchEnabled = false;
-=======
-    const auto button =
-        ButtonFactory::create(ButtonFactory::MEDIUM, captionOf(caption), {}, ButtonFactory::Press::Stays);
->>>>>>> h16a
+    const auto button = ButtonFactory::create(ButtonFactory::MEDIUM, caption, {}, ButtonFactory::Press::Stays);
     button->name = buttonName;
     button->setReleaseCallback({this, handler});
     return graphics->addChild(button);

@@ -21,13 +21,7 @@ void ShopViewWindow::initialize() {
 
 Ref<Button> ShopViewWindow::o_getButton(const std::string& textureID, Button::Handler callback) {
     const std::string baseName = textureID.substr(0, textureID.size() - 1);
-<<<<<<< HEAD
-    Texture* look = AAssets::getTexture(baseName + "2");
-    auto button = make<Button>(look, look, look);  // a down texture of its own: no shrinking on a press
-    ButtonFactory::dress(*button);
-=======
     auto button = ButtonFactory::create(baseName + "2", nullptr, {}, ButtonFactory::Press::Stays);
->>>>>>> h16a
     button->buttonID = baseName;
     button->releaseEventDispatchEnabled = false;
     button->setReleaseCallback(std::move(callback));
