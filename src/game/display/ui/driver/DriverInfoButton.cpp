@@ -26,9 +26,6 @@ constexpr Shading unlockedShading{0xFFFFFF, 0xFFFFFF};
 constexpr Shading affordableShading{0xCCCCCC, 0xC8C8C8};
 constexpr Shading lockedShading{0x888888, 0x646464};
 
-constexpr double levelBadgeScale = 0.66;
-constexpr double levelNumberScale = 0.8;
-
 constexpr int hintPulseFrames = 30;
 constexpr int alertPulseFrames = 20;
 
@@ -62,14 +59,9 @@ void DriverInfoButton::construct() {
     _head = addChild(make<EmptyImage>());
     _head->setVisible(false);
 
-    // On a disc, because the portrait fills the whole plate.
-    _levelBadge = addChild(imageOf("progress_xp_round"));
-    _levelBadge->setScale(levelBadgeScale);
-    place(*_levelBadge, anchor::bottomLeft, {-2, size.y + 1});
-    _levelNumber->setLetterSpacing(-2);
-    _levelNumber->setScale(levelNumberScale);
-    addChild(_levelNumber)
-        ->setPosition(_levelBadge->bounds().center() - Point{0, levelNumberScale * _levelNumber->maxSize().y / 2});
+    // In the bottom left corner.
+    const Point numberSize = _levelNumber->maxSize();
+    addChild(_levelNumber)->setPosition((toInt32(numberSize.x) >> 1) + 1, size.y - numberSize.y - 1);
 
     _hint = addChild(exclamationMark());
     _hint->setScale(_hintSwell.defaultScale);
@@ -100,7 +92,6 @@ void DriverInfoButton::refreshGraphics() {
     const Shading shading = !driver->locked() ? unlockedShading : affordable ? affordableShading : lockedShading;
     _background->setColor(shading.background);
     _head->setColor(shading.head);
-    _levelBadge->setVisible(!driver->locked());
     _levelNumber->setVisible(!driver->locked());
     _hint->setVisible(affordable);
     if (affordable) {
@@ -129,7 +120,7 @@ void DriverInfoButton::_selected(bool selected) {
         _tick.disposeAndReset();
     } else if (!_tick) {
         _tick = addChild(imageOf("btn_ico_okay"));
-        _tick->setPosition(44, 44);
+        _tick->setPosition(36, 36);
         _tick->setScale(0.8);
     }
 }

@@ -44,7 +44,6 @@ private:
     Ref<Image> _background;
     Ref<ProgressBar> _bar;
     Ref<EmptyImage> _head;
-    Ref<Image> _levelBadge;
     Ref<ShortenedNumberDisplay> _levelNumber;
     Ref<Image> _hint;
     Ref<Image> _tick;
