@@ -84,9 +84,13 @@ void DriverInfoButton::setDriverData(DriverData* driverData) {
 }
 
 void DriverInfoButton::refreshGraphics() {
-    const Driver* driver = _driverData ? DriverPresets::getDriver(_driverData->currentLoadedDriverID()) : nullptr;
+    if (_driverData) onDriverLoaded(*_driverData);
+}
+
+void DriverInfoButton::onDriverLoaded(DriverData& driverData) {
+    const Driver* driver = DriverPresets::getDriver(driverData.currentLoadedDriverID());
     if (!driver) return;
-    showPortrait(driver->headTextureName);
+    headTextureName(driver->headTextureName);
 
     const bool affordable = driver->locked() && canAfford(*driver);
     const Shading shading = !driver->locked() ? unlockedShading : affordable ? affordableShading : lockedShading;
@@ -99,10 +103,10 @@ void DriverInfoButton::refreshGraphics() {
     } else {
         _hintSwell._stop(true);
     }
-    _experience.show(_driverData->xp());
+    updateXPValue(driverData.xp());
 }
 
-void DriverInfoButton::showPortrait(std::string_view textureName) {
+void DriverInfoButton::headTextureName(std::string_view textureName) {
     Texture* texture = AAssets::getTexture(textureName);
     _head->setTexture(texture);
     _head->setVisible(texture != nullptr);
