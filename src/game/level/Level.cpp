@@ -73,14 +73,14 @@ void Level::initializeLevel() {
     countRun(UserData::current());
     _coinAnimations = CoinAnimationPool::init(*this, LayerGroups::COLLECTIBLES_UP, 10, 5);
     addLandscape();
-    setUpVehicle();
+    initVehicle();
     setUpCamera();
     addParticles();
     setUpHud();
     connectRules();
 }
 
-void Level::setUpVehicle() {
+void Level::initVehicle() {
     addVehicle(LayerGroups::VEHICLE);
     _vehicle->controlsChannel = CAR_CONTROLS_CHANNEL;
     _vehicle->linkCamera(&camera());
@@ -115,14 +115,16 @@ void Level::connectRules() {
 
     _stunts.paid.add(this, [this](const StuntPayment& stunt) {
         _hud->announceStunt(stunt);
-        awardCoins(stunt.coins, _stats.currencyBonusCollected);
+        _stats.currencyBonusCollected += stunt.coins;
+        _addCoins(stunt.coins);
         _turbo._addBonus(stunt.turboCharge);
     });
     _stunts.ended.add(_hud.get(), &RunHud::closeStunt);
 
     _milestones.passed.add(this, [this](int distance, int coins) {
         _hud->announceMilestone(distance, coins);
-        awardCoins(coins, _stats.currencyBonusCollected);
+        _stats.currencyBonusCollected += coins;
+        _addCoins(coins);
     });
     _milestones.recordBeaten.add(_hud.get(), &RunHud::announceRecord);
 
@@ -131,14 +133,14 @@ void Level::connectRules() {
     _turbo.SIGNAL_TURBO_END.add(this, [this] { switchTurbo(false); });
 
     _vehicle->onHeadCollision_Sig.add(this, &Level::onHeadCollision);
-    _vehicle->onVehicleStalled_Sig.add(this, [this] { _waitingForFuel |= _phase == Phase::Driving; });
-    _vehicle->fuelTank().onTankRefilled_Sig.add(this, [this] { _waitingForFuel = false; });
+    _vehicle->onVehicleStalled_Sig.add(this, &Level::onVehicleStalled);
+    _vehicle->fuelTank().onTankRefilled_Sig.add(this, &Level::o_refilled);
 }
 
 // The frame.
 
 void Level::update(double timeDelta) {
-    if (_phase == Phase::GameOver || tryEndGameByEmptyFuel()) return;
+    if (_phase == Phase::GameOver || _tryEndGameByEmptyFuel()) return;
 
     const VehiclePose pose = vehiclePose();
     _turbo._addBonus(turboChargePerFrame);
@@ -184,7 +186,8 @@ void Level::onCollectiblePicked(const SectionObjectDefinition& pickup) {
 
 void Level::pickUpCoin(const SectionObjectDefinition& coin) {
     ++_stats.coinsCollected;
-    awardCoins(coin.extraInt, _stats.currencyCoinsCollected);
+    _stats.currencyCoinsCollected += coin.extraInt;
+    _addCoins(coin.extraInt);
     SoundHelper::playRandom({SoundAssets::pickGold1, SoundAssets::pickGold2, SoundAssets::pickGold3});
     _coinAnimations->get(coin);
 }
@@ -201,11 +204,9 @@ void Level::pickUpCan(const SectionObjectDefinition& can) {
     add(animation);
 }
 
-/// `source` is the counter of where the coins came from. They are saved when the run is over.
-void Level::awardCoins(int coins, int& source) {
-    Currency::getInstance().earnNoSave(Currency::COINS, coins);
-    source += coins;
-    _stats.currencyTotalCollected += coins;
+void Level::_addCoins(int n) {
+    Currency::getInstance().earnNoSave(Currency::COINS, n);
+    _stats.currencyTotalCollected += n;
 }
 
 void Level::switchTurbo(bool on) {
@@ -225,7 +226,15 @@ void Level::onHeadCollision() {
     _vehicle->deactivateJoints();
     _cameraAnimator->setShakingFrames(crashShakeFrames);
     endRun(Phase::Crashed);
-    delayCall(wreckShowSeconds, {&_crashDelay, [this] { offerContinueOrGameOver(true); }});
+    delayCall(wreckShowSeconds, {&_crashDelay, [this] { _showGameOverScreen(true); }});
+}
+
+void Level::onVehicleStalled() {
+    _waitingForFuel |= _phase == Phase::Driving;
+}
+
+void Level::o_refilled() {
+    _waitingForFuel = false;
 }
 
 void Level::explode() {
@@ -236,10 +245,10 @@ void Level::explode() {
     _particles->_getAnimationManager()._addAnimation(explosion);
 }
 
-bool Level::tryEndGameByEmptyFuel() {
+bool Level::_tryEndGameByEmptyFuel() {
     if (!_waitingForFuel || !_emptyTank.isHopeless(_vehicle->objectPosition().x, distanceToNextCan())) return false;
     endRun(Phase::RanDry);
-    offerContinueOrGameOver(false);
+    _showGameOverScreen(false);
     return true;
 }
 
@@ -249,12 +258,12 @@ void Level::endRun(Phase ending) {
     _vehicle->removeCollisionCallbacks();
 }
 
-void Level::offerContinueOrGameOver(bool crashed) {
+void Level::_showGameOverScreen(bool isCrash) {
     _crashDelay.cancelCallbacks();
     _waitingForFuel = false;
     const bool mayContinue = _vehicle->objectPosition().x > _track->tGen_payToContinueDistance &&
                              UserData::current().gamesPlayed() >= Constants::PAY_TO_CONTINUE_ENABLED;
-    mayContinue ? offerContinue(crashed) : gameOver();
+    mayContinue ? offerContinue(isCrash) : gameOver();
 }
 
 void Level::offerContinue(bool crashed) {

@@ -39,6 +39,8 @@ protected:
     void initializeLevel() override;
     void onLevelExit() override;
     bool onBackKeyPressed() override;
+    /// Builds the vehicle at the spawn point and follows its signals.
+    void initVehicle();
 
 private:
     enum class Phase {
@@ -48,7 +50,6 @@ private:
         GameOver,  ///< the records are stored and the run is paid out, once and for all
     };
 
-    void setUpVehicle();
     void setUpCamera();
     void setUpHud();
     void connectRules();
@@ -60,15 +61,19 @@ private:
     void onCollectiblePicked(const SectionObjectDefinition& pickup);
     void pickUpCoin(const SectionObjectDefinition& coin);
     void pickUpCan(const SectionObjectDefinition& can);
-    void awardCoins(int coins, int& source);
+    /// Coins earned in the run; they are saved when it is over.
+    void _addCoins(int n);
     void switchTurbo(bool on);
 
     void onHeadCollision();
+    void onVehicleStalled();
+    void o_refilled();
     void explode();
     /// Whether the run has ended.
-    bool tryEndGameByEmptyFuel();
+    bool _tryEndGameByEmptyFuel();
     void endRun(Phase ending);
-    void offerContinueOrGameOver(bool crashed);
+    /// Offers a continue where the run qualifies, else ends it.
+    void _showGameOverScreen(bool isCrash);
     void offerContinue(bool crashed);
     void continueRun(bool crashed);
     void gameOver();

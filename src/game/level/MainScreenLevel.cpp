@@ -21,7 +21,6 @@ constexpr Point lookAhead{150, -50};
 constexpr Rectangle cameraBounds{0, -2000, std::numeric_limits<int>::max(), 4000};
 constexpr double cruisingMotorRate = 10;
 
-constexpr int titleFrames = 100;
 constexpr double titleTravel = 500;
 constexpr double titleTop = 15;
 
@@ -40,9 +39,7 @@ MainScreenLevel::MainScreenLevel(ALevelScreen* parentScreen)
 void MainScreenLevel::initializeLevel() {
     addLandscape();
     camera().setUp(spawnPoint + Point{0, lookAhead.y}, cameraBounds);
-    addVehicle(LayerGroups::PARALLAX_BACKGROUND);
-    _vehicle->forcedWheelMotorRate = cruisingMotorRate;
-    _vehicle->useForcedWheelMotorRate = true;
+    initVehicle();
     addParticles();
 
     _title = addChild(imageOf("title"));
@@ -52,22 +49,28 @@ void MainScreenLevel::initializeLevel() {
     _title->setFilter(_titleFlash);
 }
 
+void MainScreenLevel::initVehicle() {
+    addVehicle(LayerGroups::PARALLAX_BACKGROUND);
+    _vehicle->forcedWheelMotorRate = cruisingMotorRate;
+    _vehicle->useForcedWheelMotorRate = true;
+}
+
 void MainScreenLevel::update(double timeDelta) {
     updateParticles();
     _terrain->cameraPosition = _vehicle->objectPosition();
     camera().setTarget(_vehicle->objectPosition() + lookAhead);
     TrackLevel::update(timeDelta);
-    if (_titleFrame <= titleFrames) swingTitleIn();
+    if (m_currentTime <= m_totalTime) o_updateLogo();
 }
 
-void MainScreenLevel::swingTitleIn() {
-    const double wayLeft = 1 - swing(static_cast<double>(_titleFrame) / titleFrames);
+void MainScreenLevel::o_updateLogo() {
+    const double wayLeft = 1 - swing(static_cast<double>(m_currentTime) / m_totalTime);
     _title->setX(_titleRestX - titleTravel * wayLeft);
     _title->setSkewX(0.5 * wayLeft);
     _titleFlash->reset();
     _titleFlash->adjustContrast(1.5 * std::abs(wayLeft));
     _titleFlash->adjustBrightness(0.9 * std::abs(wayLeft));
-    if (_titleFrame++ == titleFrames) _title->setFilter(nullptr);
+    if (m_currentTime++ == m_totalTime) _title->setFilter(nullptr);
 }
 
 }  // namespace trx

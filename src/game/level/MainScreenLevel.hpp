@@ -14,16 +14,21 @@ public:
 
     void update(double timeDelta) override;
 
+    /// The length of the title's swing, and how far it has gone, in scene updates.
+    int m_totalTime = 100;
+    int m_currentTime = 0;
+
 protected:
     void initializeLevel() override;
+    /// The vehicle drives itself at a steady motor rate.
+    void initVehicle();
 
 private:
-    void swingTitleIn();
+    void o_updateLogo();
 
     Ref<DisplayObject> _title;
     Ref<ColorMatrixFilter> _titleFlash;
     double _titleRestX = 0;
-    int _titleFrame = 0;
 };
 
 }  // namespace trx

@@ -16,7 +16,7 @@
 #include "kelve/assets/AAssets.hpp"
 #include "kelve/objects/Boundary.hpp"
 #include "kelve/physics/FRIMPhysics.hpp"
-#include "kelve/utils/Align.hpp"
+#include "kelve/utils/GridAlign.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/Tween.hpp"
@@ -28,8 +28,6 @@ namespace {
 constexpr const char* backdropName = "garage_bg";
 constexpr double floorHeight = 140;
 constexpr double dropHeight = 10;
-/// The shadow fades towards its ends, so it has to reach past the vehicle to be dark under the wheels.
-constexpr double shadowSpread = 1.3;
 constexpr double margin = 10;
 constexpr int upgradeSpacing = 20;
 
@@ -76,8 +74,8 @@ void VehiclePickLevel::addRoom() {
                      .x = middle, .y = floorTop + floorHeight / 2, .width = _area.width * 5, .height = floorHeight}));
 
     const auto shadow = imageOf("garage_shadow");
-    shadow->alignPivot();
-    _shadow = add(make<SceneSprite>("shadow", SceneSpriteParams{.view = shadow, .x = middle, .y = floorTop - 2}));
+    shadow->setPivot(half(shadow->width()), half(shadow->height()));
+    _shadow = add(make<SceneSprite>("shadow", SceneSpriteParams{.view = shadow, .x = middle, .y = floorTop}));
     _shadow->setVisible(false);
 }
 
@@ -104,7 +102,9 @@ void VehiclePickLevel::addUpgradeButtons() {
         });
         if (UserData::current().gamesPlayed() >= Constants::SHOW_UPGRADE_BUTTONS) addChild(button);
     }
-    Align::aroundMiddleOnX(half(_area.width), _upgradeButtons, upgradeSpacing);
+    const int columns = static_cast<int>(std::ssize(_upgradeButtons));
+    const int rowLength = toInt32(columns * _upgradeButtons.front()->width()) + (columns - 1) * upgradeSpacing;
+    GridAlign::left2Right(_upgradeButtons, columns, (toInt32(_area.width) - rowLength) >> 1, 0, upgradeSpacing, 0);
 }
 
 void VehiclePickLevel::onDispose() {
@@ -130,7 +130,8 @@ void VehiclePickLevel::spawnVehicle(std::string_view vehicleID, bool respawn) {
     const Rectangle bounds = _vehicle->getVehicleBounds();
     _vehicle->moveToPosition(_vehicleSpawnPos.x - (bounds.x + half(bounds.width)),
                              _vehicleSpawnPos.y - bounds.bottom());
-    _shadow->view()->setWidth(bounds.width * shadowSpread);
+    _shadow->view()->setScaleX(1);
+    _shadow->view()->setWidth(bounds.width);
     _shadow->setVisible(true);
     update(0.001);
 }

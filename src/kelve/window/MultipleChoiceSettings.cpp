@@ -13,14 +13,15 @@
 namespace trx {
 
 namespace {
-constexpr Point offset{10, 10};
-constexpr Point spacing{5, 10};
 constexpr double rowHeight = 35;
 constexpr double descriptionHeight = 120;
 constexpr int buttonWidth = 100;
 constexpr int buttonHeight = 40;
-constexpr double buttonTop = offset.y + rowHeight + descriptionHeight + 2 * spacing.y;
 }  // namespace
+
+double MultipleChoiceSettings::buttonTop() {
+    return offsetY + rowHeight + descriptionHeight + 2 * spacingY;
+}
 
 void MultipleChoiceSettings::initialize() {
     const auto performance = addText(120, rowHeight, "Performance", 14);
@@ -29,22 +30,22 @@ void MultipleChoiceSettings::initialize() {
     const auto quality = addText(120, rowHeight, "Quality", 14);
     quality->setHAlign(TextAlign::Left);
 
-    double x = offset.x;
+    double x = offsetX;
     for (DisplayObject* part :
          std::initializer_list<DisplayObject*>{performance, addArrow(-1, "<"), _title, addArrow(1, ">"), quality}) {
-        part->setPosition(x, offset.y);
-        x += part->width() + spacing.x;
+        part->setPosition(x, offsetY);
+        x += part->width() + spacingX;
     }
-    const double right = x - spacing.x;
-    _description = addText(right - offset.x, descriptionHeight, "description", 14);
-    _description->setPosition(offset.x, offset.y + rowHeight + spacing.y);
+    const double right = x - spacingX;
+    _description = addText(right - offsetX, descriptionHeight, "description", 14);
+    _description->setPosition(offsetX, offsetY + rowHeight + spacingY);
 
     const auto save = [this] {
         onSave();
         requestClose();
     };
-    addButton("Save", {right - 2 * buttonWidth - spacing.x, buttonTop}, {this, save});
-    addButton("Cancel", {right - buttonWidth, buttonTop}, {this, &MultipleChoiceSettings::requestClose});
+    addButton("Save", {right - 2 * buttonWidth - spacingX, buttonTop()}, {this, save});
+    addButton("Cancel", {right - buttonWidth, buttonTop()}, {this, &MultipleChoiceSettings::requestClose});
     ExternalWindow::initialize();
     initializeData();
 }
@@ -55,11 +56,10 @@ Ref<TextField> MultipleChoiceSettings::addText(double width, double height, std:
     return _texts.emplace_back(field);
 }
 
-Ref<DisplayObject> MultipleChoiceSettings::addArrow(int step, const char* sign) {
+Ref<DisplayObject> MultipleChoiceSettings::addArrow(int step, const char* name) {
     const auto arrow = graphics->addChild(make<Sprite>());
-    arrow->name = sign;
+    arrow->name = name;
     arrow->addChild(make<Quad>(rowHeight, rowHeight, 0xFF0000));
-    arrow->addChild(make<TextField>(rowHeight, rowHeight, sign, "Verdana", 18, 0xFFFFFF, true));
     arrow->touched.add(this, [this, step](const Touch& touch) {
         const int index = currentIndex() + step;
         if (touch.phase != TouchPhase::Began || index < 0 || index >= static_cast<int>(_presets.size())) return;
@@ -87,7 +87,7 @@ void MultipleChoiceSettings::setBackground(Ref<NineSliceImage> background, Color
     _background.disposeAndReset();
     _background = graphics->addChildAt(std::move(background), 0);
     _background->setPosition(-rim, -rim);
-    _background->setSize(2 * (offset.x + rim) + _description->width(), buttonTop + buttonHeight + offset.y + 2 * rim);
+    _background->setSize(2 * (offsetX + rim) + _description->width(), buttonTop() + buttonHeight + offsetY + 2 * rim);
     for (const auto& text : _texts) text->setColor(ink);
 }
 

@@ -17,6 +17,11 @@ public:
     void addPreset(std::string ID, std::string title, std::string description);
 
 protected:
+    static constexpr int offsetX = 10;
+    static constexpr int offsetY = 10;
+    static constexpr int spacingX = 5;
+    static constexpr int spacingY = 10;
+
     void initialize() override;
 
     /// Sets the background, adds the presets, shows `currentPreset` and centres the window.
@@ -38,8 +43,10 @@ private:
         std::string description;
     };
 
+    static double buttonTop();
     Ref<TextField> addText(double width, double height, std::string text, double size);
-    Ref<DisplayObject> addArrow(int step, const char* sign);
+    /// A plain square, named by the way it steps.
+    Ref<DisplayObject> addArrow(int step, const char* name);
     void addButton(const char* caption, Point position, Callback<const std::string&, const Value&> action);
     /// -1 if `currentPreset` is not listed.
     int currentIndex() const;

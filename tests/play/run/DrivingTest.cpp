@@ -170,8 +170,8 @@ TEST_F(Driving, StuntsPayAndChargeTheTurboWhichItsButtonFires) {
     game.waitUntil(
         "a flip", [&] { return stats().currencyBonusCollected >= 500; }, 400);
     game.touchUp(gasPedal);
-    EXPECT_THAT(hudTexts(), IsSupersetOf({"1x back flip", "500"}));
-    EXPECT_THAT(hudTexts(), Contains(EndsWith("x AIR")));
+    EXPECT_THAT(hudTexts(), IsSupersetOf({"1x back flip<br>", "500"}));
+    EXPECT_THAT(hudTexts(), Contains(EndsWith("x AIR<br>")));
     EXPECT_EQ(coins() - before, stats().currencyBonusCollected);
     EXPECT_GT(run().turboMode()._currentBonus - charge, 520);
     EXPECT_EQ(game.findButton("turboBtn"), nullptr);

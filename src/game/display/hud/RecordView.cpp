@@ -34,10 +34,10 @@ void RecordView::_newRecord(int bestMeters) {
 
 void RecordView::layOut() {
     constexpr int cupStep = 5;  // so that the cup does not tremble as the digits change
-    place(*_runText, anchor::left, {_distanceIcon->bounds().right() + 3, 0});
-    const double cupX = toInt32((_runText->bounds().right() + 3) / cupStep) * cupStep;
+    place(*_runText, anchor::left, {_distanceIcon->bounds().right(), 0});
+    const double cupX = toInt32((_runText->bounds().right() - 6) / cupStep) * cupStep;
     place(*_cup, anchor::left, {cupX, 0});
-    place(*_bestText, anchor::left, {_cup->bounds().right() + 1, 0});
+    place(*_bestText, anchor::left, {_cup->bounds().right(), 0});
 }
 
 }  // namespace trx

@@ -12,8 +12,8 @@ void Combo::_startCombo() {
 }
 
 const Combo::ComboDef* Combo::nextStep() const {
-    if (_count < std::ssize(_steps)) return &_steps[static_cast<std::size_t>(_count)];
-    return _maxComboLimit || _steps.empty() ? nullptr : &_steps.back();
+    if (_count < std::ssize(AIR_COMBOS)) return &AIR_COMBOS[static_cast<std::size_t>(_count)];
+    return _maxComboLimit || AIR_COMBOS.empty() ? nullptr : &AIR_COMBOS.back();
 }
 
 void Combo::_updateCombo() {

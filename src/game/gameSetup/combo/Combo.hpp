@@ -10,7 +10,7 @@ namespace trx {
 class Combo {
 public:
     /// Appends a step that pays `currency` coins, `time` frames after the step before it.
-    void _addComboDef(int time, int currency) { _steps.push_back({time, currency}); }
+    void _addComboDef(int time, int currency) { AIR_COMBOS.push_back({time, currency}); }
 
     void _startCombo();
     void _updateCombo();
@@ -25,16 +25,19 @@ public:
     Signal<int, int, int> SIGNAL_UPDATE;  ///< a later step has paid: count, its coins, total coins
     Signal<int, int> SIGNAL_END;          ///< count, total coins
 
-private:
+protected:
     struct ComboDef {
         int _time;
         int _currency;
     };
 
+    /// The steps in order, filled by each kind of combo; the name is shared by all of them.
+    std::vector<ComboDef> AIR_COMBOS;
+
+private:
     /// Null once nothing is left to pay.
     const ComboDef* nextStep() const;
 
-    std::vector<ComboDef> _steps;
     bool _inProgress = false;
     int _framesSinceStep = 0;
     int _count = 0;

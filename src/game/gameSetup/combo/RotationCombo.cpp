@@ -11,7 +11,8 @@ namespace {
 
 int quadrantOf(double angle) {
     const double turned = MathGeometric::_angleNormalize2(angle);
-    return (turned >= pi / 2) + (turned >= pi) + (turned >= 3 * pi / 2);
+    const auto& starts = RotationCombo::PI_2;
+    return static_cast<int>(std::upper_bound(starts.begin(), starts.end(), turned) - starts.begin()) - 1;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Numbers.hpp"
 #include "platform/core/Signal.hpp"
 
 #include <array>
@@ -13,6 +14,8 @@ class RotationCombo {
 public:
     static constexpr int FRONT_FLIP = 0;
     static constexpr int BACK_FLIP = 1;
+    /// Where each quadrant of a turn begins.
+    static constexpr std::array PI_2{0.0, pi / 2, pi, 3 * pi / 2};
     /// Coins for the first, second, ... flip of a series.
     static constexpr std::array FRONT_FLIP_DEF{700, 900, 1200, 1500, 1700};
     static constexpr std::array BACK_FLIP_DEF{500, 700, 1000, 1300, 1500};

@@ -114,7 +114,7 @@ void RunHud::addGauges() {
     _recordView->setPosition(margin + 1, rowMiddle(row++));
 
     _fuelGauge = _instruments->addChild(make<FuelTankView>());
-    _fuelGauge->setSpacing(4);
+    _fuelGauge->setSpacing(0);
     _fuelGauge->setIconScale(0.4);
     _fuelGauge->setIconTextureName("ico_gas");
     _fuelGauge->setPosition(margin, rowMiddle(row++));
@@ -137,7 +137,7 @@ void RunHud::addTurboGauge(double y) {
     bar.progressFlare->setTexture(AAssets::getTexture("progress_nitro_particle"));
     bar.progressFlare2->setTexture(AAssets::getTexture("progress_nitro_particle2"));
     bar.setProgress(0);
-    _turboGauge->setSpacing(7);
+    _turboGauge->setSpacing(4);
     _turboGauge->setIconScale(0.55);
     _turboGauge->setIconTextureName("ico_nitro");
     _turboGauge->setPosition(_fuelGauge->x() + _fuelGauge->progressBar().x() - bar.x(), y);  // bar under bar
@@ -207,7 +207,7 @@ ComboMessage& RunHud::messageOf(StuntFamily family) const {
 }
 
 void RunHud::announceStunt(const StuntPayment& stunt) {
-    messageOf(stunt.family)._showMessage(fmt::format("{}x {}", stunt.count, stunt.name), stunt.total);
+    messageOf(stunt.family)._showMessage(fmt::format("{}x {}<br>", stunt.count, stunt.name), stunt.total);
 }
 
 void RunHud::closeStunt(StuntFamily family) {

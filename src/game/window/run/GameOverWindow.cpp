@@ -103,24 +103,27 @@ void GameOverWindow::addResults(const Rectangle& area) {
         shrinkToWidth(*graphics->addChild(&value), room);
         place(value, anchor::left, {valueX, y});
     };
-    const auto coins = [](int amount) {
+    const auto coinLine = [](Ref<MTextField>& amount) {
         auto line = make<Sprite>();
         const auto icon = line->addChild(imageOf("ico_coin_gold"));
-        addLabel(*line, std::to_string(amount), 28, GFont::COLOR_YELLOW, anchor::left,
-                 {icon->width() + 3, icon->height() / 2});
+        amount = addLabel(*line, "", 28, GFont::COLOR_YELLOW, anchor::left, {icon->width() + 3, icon->height() / 2});
         return line;
     };
 
     const auto distance = make<Sprite>();
-    const auto meters = addLabel(*distance, fmt::format("{} m", LevelStats::wholeMeters(_stats.distanceTraveled())), 40,
-                                 GFont::COLOR_WHITE, anchor::left, {});
-    if (_stats.newBestDistanceDiff > 0) {
-        addLabel(*distance, fmt::format("+{} m", LevelStats::wholeMeters(_stats.newBestDistanceDiff)), 22,
-                 GFont::COLOR_GREEN, anchor::left, {meters->bounds().right() + 4, 6});
-    }
+    _distance = addLabel(*distance, "", 40, GFont::COLOR_WHITE, anchor::left, {});
+    _gain = addLabel(*distance, "", 22, GFont::COLOR_GREEN, anchor::left, {0, 6});
+    const std::string gain =
+        _stats.newBestDistanceDiff > 0 ? fmt::format("+{} m", LevelStats::wholeMeters(_stats.newBestDistanceDiff)) : "";
+    _setDistance(fmt::format("{} m", LevelStats::wholeMeters(_stats.distanceTraveled())), gain);
     addRow("Distance", 0.22, *distance);
-    addRow("Coins", 0.54, *coins(_stats.currencyCoinsCollected));
-    addRow("Bonus", 0.8, *coins(_stats.currencyBonusCollected + _payout.bonusCoins));
+
+    const auto coins = coinLine(_coins);
+    _setCoins(std::to_string(_stats.currencyCoinsCollected));
+    addRow("Coins", 0.54, *coins);
+    const auto bonus = coinLine(_bonus);
+    _setBonus(std::to_string(_stats.currencyBonusCollected + _payout.bonusCoins));
+    addRow("Bonus", 0.8, *bonus);
 }
 
 void GameOverWindow::addDriver(const Rectangle& area) {
@@ -132,24 +135,61 @@ void GameOverWindow::addDriver(const Rectangle& area) {
     _bonuses->onBonusBuyClicked_Sig.add(this, [this](int slot, const std::string& driverID) {
         openExternalWindow(make<DriverBonusPurchaseWindow>(slot, driverID));
     });
-    _bonusStrength =
-        addLabel(*graphics, fmt::format("+{}%", currentDriverLevel()), 24, GFont::COLOR_GREEN, anchor::left, {});
+    _bonusStrength = addLabel(*graphics, "", 24, GFont::COLOR_GREEN, anchor::left, {});
+    _setPlayerPercentBonus(fmt::format("+{}%", currentDriverLevel()));
     showBonuses();
 
     const Rectangle above{area.x, area.y, area.width, _bonuses->y() - area.y};
     const double textX = area.x + 128;
     addDriverFigure(*graphics, player.currentDriverID(), {area.x + 62, above.center().y + 54}, 0.95);
 
-    const auto name = addLabel(*graphics, DriverPresets::getDriverName(player.currentDriverID()), 28,
-                               GFont::COLOR_WHITE, anchor::left, {textX, above.center().y - 26});
-    shrinkToWidth(*name, area.right() - padding - textX);
+    _driverName = addLabel(*graphics, "", 28, GFont::COLOR_WHITE, anchor::left, {textX, above.center().y - 26});
+    _driverNameRoom = area.right() - padding - textX;
+    _setDriverName(DriverPresets::getDriverName(player.currentDriverID()));
 
-    const auto experience = graphics->addChild(make<RoundedXPBar>(1.2));
-    experience->setPosition(textX, std::round(above.center().y - 2));
+    _experience = graphics->addChild(make<RoundedXPBar>(1.2));
+    _experience->setPosition(textX, std::round(above.center().y - 2));
     const Point badge{44, 44};
-    addLabel(*experience, fmt::format("+{} xp", _payout.experience), 16, GFont::COLOR_WHITE, anchor::center,
-             {(badge.x + experience->width()) / 2, badge.y / 2});
-    experience->animateToXP(player.currentDriverData().xp(), 0.5);
+    addLabel(*_experience, fmt::format("+{} xp", _payout.experience), 16, GFont::COLOR_WHITE, anchor::center,
+             {(badge.x + _experience->width()) / 2, badge.y / 2});
+    _setProgress(player.currentDriverData().xp());
+}
+
+namespace {
+/// Keeps the text's left end and its middle where they were.
+void retext(MTextField& label, std::string_view text) {
+    const Rectangle before = label.bounds();
+    label._setText(text);
+    place(label, anchor::left, {before.x, before.center().y});
+}
+}  // namespace
+
+void GameOverWindow::_setDriverName(std::string_view name) {
+    _driverName->setScale(1);
+    retext(*_driverName, name);
+    shrinkToWidth(*_driverName, _driverNameRoom);
+}
+
+void GameOverWindow::_setDistance(std::string_view distance, std::string_view gain) {
+    retext(*_distance, distance);
+    retext(*_gain, gain);
+    place(*_gain, anchor::left, {_distance->bounds().right() + 4, _gain->bounds().center().y});
+}
+
+void GameOverWindow::_setCoins(std::string_view coins) {
+    retext(*_coins, coins);
+}
+
+void GameOverWindow::_setBonus(std::string_view bonus) {
+    retext(*_bonus, bonus);
+}
+
+void GameOverWindow::_setPlayerPercentBonus(std::string_view bonus) {
+    _bonusStrength->_setText(bonus);
+}
+
+void GameOverWindow::_setProgress(int experience) {
+    _experience->animateToXP(experience, 0.5);
 }
 
 void GameOverWindow::showBonuses() {

@@ -11,6 +11,7 @@ class AnimatedPhotoShare;
 class DriverBonusesDisplay;
 class MTextField;
 class RenderTexture;
+class RoundedXPBar;
 
 /// Closes every run. Making it pays the run out; it then shows the results and the photo, hands a level-up on to the
 /// reward window, and leads to the garage or to another run.
@@ -27,6 +28,15 @@ protected:
     void onAnimationInEnded() override;
     void onExternalWindowClosed() override;
 
+    void _setDriverName(std::string_view name);
+    /// The gain follows right after the distance.
+    void _setDistance(std::string_view distance, std::string_view gain);
+    void _setCoins(std::string_view coins);
+    void _setBonus(std::string_view bonus);
+    void _setPlayerPercentBonus(std::string_view bonus);
+    /// The experience bar counts up to it.
+    void _setProgress(int experience);
+
 private:
     void addResults(const Rectangle& area);
     void addDriver(const Rectangle& area);
@@ -40,6 +50,13 @@ private:
     Ref<RenderTexture> _screenshot;
     Ref<AnimatedPhotoShare> _photoCard;  ///< null without a screenshot
     Ref<DriverBonusesDisplay> _bonuses;
+    Ref<MTextField> _distance;
+    Ref<MTextField> _gain;
+    Ref<MTextField> _coins;
+    Ref<MTextField> _bonus;
+    Ref<MTextField> _driverName;
+    double _driverNameRoom = 0;
+    Ref<RoundedXPBar> _experience;
     Ref<MTextField> _bonusStrength;  ///< what each bonus is worth at the driver's level
     ShareFlow _share{*this};
 };

@@ -3,13 +3,20 @@
 #include "game/display/ui/Fitting.hpp"
 #include "game/display/ui/button/ButtonFactory.hpp"
 #include "game/level/LevelEvents.hpp"
-#include "game/window/ButtonTray.hpp"
 #include "kelve/assets/AAssets.hpp"
 #include "kelve/display/button/SoundButton3S.hpp"
+#include "kelve/utils/GridAlign.hpp"
+#include "platform/core/Numbers.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Sprite3D.hpp"
 
 namespace trx {
+
+namespace {
+constexpr int columns = 3;
+constexpr int margin = 15;
+constexpr int spacing = 15;
+}  // namespace
 
 void OptionsWindow::initialize() {
     setCloseOnBackKeyPress(true);
@@ -23,8 +30,11 @@ void OptionsWindow::initialize() {
     sound->setUpIcons(imageOf("btn_ico_sound1"), imageOf("btn_ico_sound2"), imageOf("btn_ico_sound3"));
     ButtonFactory::dress(*sound);
 
-    const Point panel = addButtonTray(*graphics, {giveUp, sound});
-    updateBackground(toInt32(panel.x), toInt32(panel.y));
+    graphics->addChild(giveUp);
+    graphics->addChild(sound);
+    const Point content = GridAlign::left2Right({giveUp.get(), sound.get()}, columns, margin, margin, spacing, spacing);
+    // The close button has a column of its own, right of the buttons.
+    updateBackground(toInt32(content.x + 2 * margin + closeBtn->width()), toInt32(content.y + 2 * margin));
     ABasicExternalWindow::initialize();
     centerGraphics();
 }

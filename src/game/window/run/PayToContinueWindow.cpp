@@ -36,7 +36,6 @@ constexpr double giveUpX = windowMargin + 75;
 constexpr double middleX = panel.center().x;
 constexpr double continueX = panel.width - giveUpX;
 constexpr double buttonsY = panel.height - windowMargin - 35;
-constexpr const char* continuePlate = "btn_stredni_bg2";
 
 int priceAt(int distance) {
     const bool free = UserData::current().payToContinueUsed() < Constants::PAID_PAY_TO_CONTINUE;
@@ -84,14 +83,12 @@ void PayToContinueWindow::addButtons() {
 
 Ref<Button> PayToContinueWindow::makeContinueButton() const {
     if (_price > 0) {
-        const auto button = make<CurrencyButton>(CurrencyLine::RUBY, true, 20, continuePlate);
+        const auto button = make<CurrencyButton>(CurrencyLine::RUBY, true);
         button->_setSecondText("CONTINUE");
         button->_setCurrency(_price);
         return button;
     }
     const auto button = make<ClassicButton>(GFont::COLOR_WHITE);
-    button->setStateTextures(AAssets::getTexture(continuePlate));
-    button->setOverStateEnabled(false);
     button->_setText("CONTINUE");
     return button;
 }

@@ -118,9 +118,11 @@ TEST_F(Widgets, AnUpgradeButtonShowsItsTierAndWhetherTheNextIsAffordable) {
     VehicleStats::getCachedVehicleStats(player.currentVehicleID()).setMaxEngineUpgrades(11);
     auto& button = show(make<UpgradeInfoButton>(kind));
 
-    using enum UpgradeTier;
+    constexpr auto bronze = UpgradeInfoButton::TYPE_BRONZE;
+    constexpr auto silver = UpgradeInfoButton::TYPE_SILVER;
+    constexpr auto gold = UpgradeInfoButton::TYPE_GOLD;
     const std::tuple<int, UpgradeTier, int, int> cases[] = {
-        {0, Bronze, 0, 5}, {5, Bronze, 5, 5}, {6, Silver, 1, 5}, {10, Silver, 5, 5}, {11, Gold, 1, 1}};
+        {0, bronze, 0, 5}, {5, bronze, 5, 5}, {6, silver, 1, 5}, {10, silver, 5, 5}, {11, gold, 1, 1}};
     for (const auto& [bought, tier, lit, shown] : cases) {
         SCOPED_TRACE(bought);
         const int price = UpgradeConstants::getUpgradePrice(kind, bought, player.currentVehicleID());

@@ -9,11 +9,14 @@
 namespace trx {
 
 namespace {
-/// The top of the amount, alone and under a second text, and the middle of that text.
-constexpr double loneAmountY = 16;
-constexpr double lowerAmountY = 28;
-constexpr double secondTextMiddle = 17;
-constexpr double plateRim = 16;
+/// The top of the amount, alone and under a second text, and the top of that text.
+constexpr double loneAmountY = -2;
+constexpr double lowerAmountY = loneAmountY + 28;
+constexpr double secondTextY = 5;
+constexpr double secondTextWidth = 150;
+/// The share icon stands out above the button by this share of its height. Over the amount it is smaller, or it would
+/// cover the amount's top.
+constexpr double shareIconRise = 0.3;
 constexpr double shareIconScaleOverAmount = 0.75;
 }  // namespace
 
@@ -36,21 +39,23 @@ void CurrencyButton::construct() {
 
 void CurrencyButton::_setSecondText(std::string_view text) {
     if (!secondTextField) return;
+    secondTextField->setScale(1);
     secondTextField->_setText(text);
-    shrinkToWidth(*secondTextField, _background->width() - plateRim);
-    centerAt(*secondTextField, {_background->width() / 2, secondTextMiddle});
+    shrinkToWidth(*secondTextField, secondTextWidth);
+    secondTextField->setPosition(toInt32((secondTextWidth - secondTextField->width()) * 0.5), secondTextY);
 }
 
 void CurrencyButton::_showShareIcon(bool visible, bool onlyShareButton) {
     if (visible && !iconShare) iconShare = _contents->addChild(imageOf("btn_share"));
     if (iconShare) {
-        iconShare->setVisible(visible);
         iconShare->setScale(onlyShareButton ? 1 : shareIconScaleOverAmount);
-        iconShare->setPosition(half(_background->width() - iconShare->width()), -0.3 * iconShare->texture()->height());
+        iconShare->setPosition(half(_background->width() - iconShare->width()),
+                               -shareIconRise * iconShare->texture()->height());
     }
     currencyLine->setVisible(!onlyShareButton);
     if (secondTextField) secondTextField->setVisible(!onlyShareButton);
     _background->setAlpha(onlyShareButton ? 0 : 1);
+    if (iconShare) _contents->addChild(iconShare)->setVisible(visible);
 }
 
 }  // namespace trx

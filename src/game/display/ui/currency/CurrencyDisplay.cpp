@@ -11,13 +11,13 @@ namespace trx {
 namespace {
 
 constexpr int places = 6;
-constexpr double numberMiddle = 16;
+constexpr double numberY = 1;
 
-/// A number that takes all its places is drawn a little smaller, to stay on its plate.
+/// A number that takes all its places is drawn a little smaller, about the same middle, to stay on its plate.
 void fit(ShortenedNumberDisplay& number) {
     const double scale = number.text().size() < places ? 1 : 0.88;
     number.setScale(scale);
-    number.setY(std::round(numberMiddle - number.maxSize().y * scale / 2));
+    number.setY(std::round(numberY + number.maxSize().y * (1 - scale) / 2));
 }
 
 void popTo(ShortenedNumberDisplay& number, int balance) {

@@ -8,7 +8,6 @@ namespace trx {
 
 namespace {
 constexpr double iconGap = 5;
-constexpr double iconHeight = 34;
 /// What a centred line leaves free of its width, both sides together.
 constexpr double sideMargins = 22;
 }  // namespace
@@ -41,7 +40,7 @@ void CurrencyLine::layOut() {
         left = toInt32((*_centeringWidth - lead - _amount->width()) / 2);
     }
     if (_icon) _icon->setX(left);
-    _amount->setPosition(left + lead, std::round((iconHeight - _amount->height()) / 2));
+    _amount->setPosition(left + lead, 0);
 }
 
 }  // namespace trx

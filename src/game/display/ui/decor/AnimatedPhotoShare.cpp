@@ -12,7 +12,8 @@ namespace trx {
 
 namespace {
 constexpr double stepSeconds = 0.4;
-constexpr double buttonGap = 8;
+/// Where the button's top ends up, as a share of the print's height.
+constexpr double buttonDrop = 0.7;
 }  // namespace
 
 AnimatedPhotoShare::AnimatedPhotoShare(Ref<Texture> photo, int rewardFromShare)
@@ -40,13 +41,8 @@ void AnimatedPhotoShare::addShareButton() {
     addChild(shareBtn)->setX(half(-shareBtn->width()));
 }
 
-Rectangle AnimatedPhotoShare::shareButtonFace() const {
-    return _reward > 0 ? shareBtn->localBounds() : shareBtn->iconShare->boundsIn(*shareBtn);
-}
-
 double AnimatedPhotoShare::shareButtonY(double scale) const {
-    const double printBottom = scale * (_card->localBounds().height - _card->pivotY());
-    return std::round(printBottom + buttonGap - shareButtonFace().y);
+    return scale * _card->localBounds().height * buttonDrop;
 }
 
 Rectangle AnimatedPhotoShare::extentAt(double scale) const {
@@ -61,11 +57,11 @@ Rectangle AnimatedPhotoShare::extentAt(double scale) const {
 void AnimatedPhotoShare::animateIn(Callback<> endCallback, double endScale) {
     _endCallback = std::move(endCallback);
 
-    // One point wide at the end scale.
-    const Rectangle edge = _photo->localBounds().inflated(1 / endScale, 1 / endScale);
+    // One point wide at the end scale, and a quarter of a point up and to the left.
+    const Point edge = Point{_photo->width(), _photo->height()} + Point{2, 2} / endScale;
     _outline.disposeAndReset();
-    _outline = addChildAt(make<Quad>(edge.width, edge.height, 0x000000), getChildIndex(_photo));
-    _outline->setPivot(_photo->pivotX() - edge.x, _photo->pivotY() - edge.y);
+    _outline = addChildAt(make<Quad>(edge.x, edge.y, 0x000000), getChildIndex(_photo));
+    _outline->setPivot(half(edge.x) + 0.25 / endScale, half(edge.y) + 0.25 / endScale);
     _outline->setScale(endScale);
 
     _card->setScale(endScale / 2);

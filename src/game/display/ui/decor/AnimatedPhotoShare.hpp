@@ -31,8 +31,6 @@ protected:
 
 private:
     void addShareButton();
-    /// The part of the button that shows, in its own space.
-    Rectangle shareButtonFace() const;
     double shareButtonY(double scale) const;
     void popOutPrint(double scale);
 

@@ -7,16 +7,17 @@
 namespace trx {
 
 namespace {
-/// The margins, at the sides and the top as a fraction of the photo's width, at the bottom of its height.
-constexpr double border = 0.03;
-constexpr double strip = 0.25;
+/// The photo's size with its margins: 0.03 of its width at each side, 0.03 of its height on top and 0.25 below.
+constexpr double widthWithSides = 1.06;
+constexpr double heightWithTop = 1.06;
+constexpr double heightWithStrip = 1.28;
 constexpr Color paperColor = 0xEEEEEE;
 }  // namespace
 
 Ref<Quad> InstantPrint::paper(Point photoSize) {
-    const double margin = photoSize.x * border;
-    auto paper = make<Quad>(photoSize.x + 2 * margin, margin + photoSize.y * (1 + strip), paperColor);
-    paper->setPivot(photoSize.x / 2 + margin, photoSize.y / 2 + margin);
+    const int width = toInt32(photoSize.x * widthWithSides);
+    auto paper = make<Quad>(width, toInt32(photoSize.y * heightWithStrip), paperColor);
+    paper->setPivot(width >> 1, toInt32(photoSize.y * heightWithTop) >> 1);
     return paper;
 }
 

@@ -20,6 +20,7 @@ protected:
 private:
     Ref<Image> _ribbon;
     Ref<MTextField> _title;
+    double _titleSize;
 };
 
 }  // namespace trx

@@ -4,20 +4,22 @@
 #include "game/display/ui/Fitting.hpp"
 #include "game/display/ui/button/ButtonFactory.hpp"
 #include "game/gameSetup/drivers/DriverBonuses.hpp"
+#include "platform/core/Numbers.hpp"
 
 namespace trx {
 
 namespace {
 
 constexpr double gap = 5;
-/// A plate's bevel.
-constexpr double rim = 9;
+constexpr double iconX = 5;
+constexpr double gemY = 2;
 
-void addLine(Sprite& face, const Ref<MTextField>& field, std::string_view text, Point center, double maxWidth) {
-    face.addChild(field)->_alignC();
-    field->_setText(text);
-    shrinkToWidth(*field, maxWidth);
-    centerAt(*field, center);
+/// A text centred in a width that starts at x; narrowed to it when it is wider.
+Ref<MTextField> addCentred(Sprite& face, const Ref<MTextField>& field, std::string_view text, double x, double width) {
+    face.addChild(field)->_setText(text);
+    shrinkToWidth(*field, width);
+    field->setX(x + toInt32((width - field->width()) * 0.5));
+    return field;
 }
 
 }  // namespace
@@ -33,30 +35,32 @@ void BuyDriverBonusButton::construct() {
     const auto left = face->addChild(imageOf(ButtonFactory::MEDIUM));
     const auto right = face->addChild(imageOf("btn_maly_green"));
     right->setX(left->width() + gap);
-    addBonus(*face, left->bounds());
-    addPrice(*face, right->bounds());
+    const Rectangle plate = left->bounds();
+    const Rectangle pricePlate = right->bounds();
+
+    const auto icon = face->addChild(imageOf(DriverBonuses::getBonusTextureName(buttonID)));
+    icon->setPosition(plate.x + iconX, (toInt32(plate.height) - toInt32(icon->height())) >> 1);
+    const auto gem = face->addChild(imageOf("ico_ruby"));
+    gem->setPosition(pricePlate.x + half(pricePlate.width - gem->width()), gemY);
+
+    // The description, when there is one, goes right under the title, and the two are centred together.
+    const double textX = icon->x() + icon->width() + gap;
+    const double textWidth = plate.width - icon->width() - 2 * gap;
+    const auto title = addCentred(*face, GFont::_getFontStyleSmallWhite(), DriverBonuses::getBonusShortTitle(buttonID),
+                                  textX, textWidth);
+    const auto price =
+        addCentred(*face, GFont::_getFontStyleCurrencyRuby(22), std::to_string(_price), pricePlate.x, pricePlate.width);
+    price->setY(pricePlate.height - price->height());
+
+    const std::string text = DriverBonuses::getBonusSpecialDescription(buttonID);
+    if (text.empty()) {
+        title->setY((toInt32(plate.height) - toInt32(title->height())) >> 1);
+    } else {
+        const auto description = addCentred(*face, GFont::_getFontStyleSmallestWhite(), text, textX, textWidth);
+        title->setY((toInt32(plate.height) - toInt32(description->height()) - toInt32(title->height())) >> 1);
+        description->setY(title->y() + title->height());
+    }
     setIcon(face);
-}
-
-void BuyDriverBonusButton::addBonus(Sprite& face, const Rectangle& plate) const {
-    const auto icon = face.addChild(imageOf(DriverBonuses::getBonusTextureName(buttonID)));
-    const double middle = plate.center().y - 2;
-    centerAt(*icon, {rim + icon->width() / 2, middle});
-
-    const double width = plate.right() - rim - icon->bounds().right();
-    const double x = icon->bounds().right() + width / 2;
-    const std::string description = DriverBonuses::getBonusSpecialDescription(buttonID);
-    const double spread = description.empty() ? 0 : 9;
-    addLine(face, GFont::_getFontStyleSmallWhite(), DriverBonuses::getBonusShortTitle(buttonID), {x, middle - spread},
-            width);
-    if (!description.empty())
-        addLine(face, GFont::_getFontStyleSmallestWhite(), description, {x, middle + spread}, width);
-}
-
-void BuyDriverBonusButton::addPrice(Sprite& face, const Rectangle& plate) const {
-    centerAt(*face.addChild(imageOf("ico_ruby")), {plate.center().x, 22});
-    addLine(face, GFont::_getFontStyleCurrencyRuby(22, GFont::COLOR_WHITE), std::to_string(_price),
-            {plate.center().x, 49}, plate.width - 2 * rim);
 }
 
 }  // namespace trx

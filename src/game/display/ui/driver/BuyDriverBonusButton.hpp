@@ -14,9 +14,6 @@ protected:
     void construct() override;
 
 private:
-    void addBonus(Sprite& face, const Rectangle& plate) const;
-    void addPrice(Sprite& face, const Rectangle& plate) const;
-
     int _price;
 };
 

@@ -26,9 +26,6 @@ constexpr Shading unlockedShading{0xFFFFFF, 0xFFFFFF};
 constexpr Shading affordableShading{0xCCCCCC, 0xC8C8C8};
 constexpr Shading lockedShading{0x888888, 0x646464};
 
-constexpr double levelBadgeScale = 0.66;
-constexpr double levelNumberScale = 0.8;
-
 constexpr int hintPulseFrames = 30;
 constexpr int alertPulseFrames = 20;
 
@@ -62,14 +59,9 @@ void DriverInfoButton::construct() {
     _head = addChild(make<EmptyImage>());
     _head->setVisible(false);
 
-    // On a disc, because the portrait fills the whole plate.
-    _levelBadge = addChild(imageOf("progress_xp_round"));
-    _levelBadge->setScale(levelBadgeScale);
-    place(*_levelBadge, anchor::bottomLeft, {-2, size.y + 1});
-    _levelNumber->setLetterSpacing(-2);
-    _levelNumber->setScale(levelNumberScale);
-    addChild(_levelNumber)
-        ->setPosition(_levelBadge->bounds().center() - Point{0, levelNumberScale * _levelNumber->maxSize().y / 2});
+    // In the bottom left corner.
+    const Point numberSize = _levelNumber->maxSize();
+    addChild(_levelNumber)->setPosition((toInt32(numberSize.x) >> 1) + 1, size.y - numberSize.y - 1);
 
     _hint = addChild(exclamationMark());
     _hint->setScale(_hintSwell.defaultScale);
@@ -92,15 +84,18 @@ void DriverInfoButton::setDriverData(DriverData* driverData) {
 }
 
 void DriverInfoButton::refreshGraphics() {
-    const Driver* driver = _driverData ? DriverPresets::getDriver(_driverData->currentLoadedDriverID()) : nullptr;
+    if (_driverData) onDriverLoaded(*_driverData);
+}
+
+void DriverInfoButton::onDriverLoaded(DriverData& driverData) {
+    const Driver* driver = DriverPresets::getDriver(driverData.currentLoadedDriverID());
     if (!driver) return;
-    showPortrait(driver->headTextureName);
+    headTextureName(driver->headTextureName);
 
     const bool affordable = driver->locked() && canAfford(*driver);
     const Shading shading = !driver->locked() ? unlockedShading : affordable ? affordableShading : lockedShading;
     _background->setColor(shading.background);
     _head->setColor(shading.head);
-    _levelBadge->setVisible(!driver->locked());
     _levelNumber->setVisible(!driver->locked());
     _hint->setVisible(affordable);
     if (affordable) {
@@ -108,10 +103,10 @@ void DriverInfoButton::refreshGraphics() {
     } else {
         _hintSwell._stop(true);
     }
-    _experience.show(_driverData->xp());
+    updateXPValue(driverData.xp());
 }
 
-void DriverInfoButton::showPortrait(std::string_view textureName) {
+void DriverInfoButton::headTextureName(std::string_view textureName) {
     Texture* texture = AAssets::getTexture(textureName);
     _head->setTexture(texture);
     _head->setVisible(texture != nullptr);
@@ -129,7 +124,7 @@ void DriverInfoButton::_selected(bool selected) {
         _tick.disposeAndReset();
     } else if (!_tick) {
         _tick = addChild(imageOf("btn_ico_okay"));
-        _tick->setPosition(44, 44);
+        _tick->setPosition(36, 36);
         _tick->setScale(0.8);
     }
 }

@@ -36,15 +36,17 @@ public:
 protected:
     void construct() override;
 
-private:
-    void showPortrait(std::string_view textureName);
+    /// A texture that does not exist takes the portrait away.
+    void headTextureName(std::string_view textureName);
+    void onDriverLoaded(DriverData& driverData);
     void onDriverDataChange(DriverData& driverData);
+    void updateXPValue(int value) { _experience.show(value); }
 
+private:
     Weak<DriverData> _driverData;
     Ref<Image> _background;
     Ref<ProgressBar> _bar;
     Ref<EmptyImage> _head;
-    Ref<Image> _levelBadge;
     Ref<ShortenedNumberDisplay> _levelNumber;
     Ref<Image> _hint;
     Ref<Image> _tick;

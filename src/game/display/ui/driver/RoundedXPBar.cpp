@@ -14,7 +14,6 @@ RoundedXPBar::RoundedXPBar(double progressBarScale)
       _experience(*_levelNumber, *_bar) {
     _bar->setScale(progressBarScale);
     _bar->setProgress(0);
-    _levelNumber->setLetterSpacing(-2);
 }
 
 void RoundedXPBar::construct() {

@@ -16,6 +16,7 @@ public:
 
 protected:
     void construct() override;
+    void updateXPValue(int value) { _experience.show(value); }
 
 private:
     Ref<ProgressBar> _bar;

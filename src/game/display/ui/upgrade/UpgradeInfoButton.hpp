@@ -14,6 +14,10 @@ public:
     /// One of UpgradeConstants' kinds.
     explicit UpgradeInfoButton(int upgradeID) : _upgradeID(upgradeID) {}
 
+    static constexpr UpgradeTier TYPE_BRONZE = UpgradeTier::Bronze;
+    static constexpr UpgradeTier TYPE_SILVER = UpgradeTier::Silver;
+    static constexpr UpgradeTier TYPE_GOLD = UpgradeTier::Gold;
+
     int upgradeID() const { return _upgradeID; }
     UpgradeTier tier() const { return _tier; }
     const UpgradeProgressBar& pips() const { return *_pips; }
@@ -35,7 +39,7 @@ private:
     int _upgradeID;
     int _bought = 0;
     int _available = 0;
-    UpgradeTier _tier = UpgradeTier::Bronze;
+    UpgradeTier _tier = TYPE_BRONZE;
     Weak<VehicleData> _vehicle;
     Ref<Image> _canBuySign;
     Ref<Image> _background;

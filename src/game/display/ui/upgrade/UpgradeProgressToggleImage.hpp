@@ -7,7 +7,7 @@ namespace trx {
 class Image;
 
 /// Upgrades come in tiers of five.
-enum class UpgradeTier { Bronze, Silver, Gold };
+enum class UpgradeTier { Bronze = 0, Silver = 1, Gold = 2 };
 inline constexpr int upgradesPerTier = 5;
 
 /// The tier of a vehicle's upgrade by its place, counted from 0.
