@@ -1,13 +1,17 @@
+#include "game/display/advancedFont/textfield/MTextField.hpp"
 #include "game/display/ui/Fitting.hpp"
 #include "game/gameData/Currency.hpp"
 #include "game/gameData/UserData.hpp"
 #include "game/mobile/ChartboostRewardWindow.hpp"
 #include "game/mobile/Rating.hpp"
 #include "game/mobile/facebook/social/SocialFacebookLoginWindow.hpp"
+#include "game/mobile/facebook/social/SocialFacebookUtils.hpp"
 #include "game/mobile/facebook/social/SocialOpenGraphWindow.hpp"
 #include "game/mobile/facebook/social/SocialUnlockWindow.hpp"
 #include "game/mobile/shop/ShopUtils.hpp"
+#include "game/window/NoInternetWindow.hpp"
 #include "game/window/PhotoShareWindow.hpp"
+#include "harness/DisplayTree.hpp"
 #include "kelve/KelvEngine.hpp"
 #include "kelve/screen/Screen.hpp"
 #include "kelve/utils/analytics/Tracker.hpp"
@@ -29,6 +33,12 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::StartsWith;
+
+std::vector<std::string> textsIn(DisplayObject& root) {
+    std::vector<std::string> texts;
+    for (const MTextField* field : findAll<MTextField>(root)) texts.push_back(field->_getText());
+    return texts;
+}
 
 Ref<SocialOpenGraphWindow> storyWindow() {
     return make<SocialOpenGraphWindow>("vehicle", "BUGGY", "Buggy", "I have a new vehicle");
@@ -117,6 +127,68 @@ TEST_F(DemoServices, APhotoIsPostedAndAnUnlockWindowOutlastsALoginThatIsLeft) {
     game.untilWindow("PhotoShareWindow");
     EXPECT_THAT(events, ElementsAre("fbShared/singlePlayerSetup vehicle share/posted"));
     EXPECT_EQ(Bitmap::decode(readFile(game.dataFolder() + "/demo-posts/post-1.jpg"), "the post").width(), 1280);
+}
+
+// Another window opens over the sharing window while its post goes out: in front of the busy notice (it was waiting
+// behind the login window), or behind it. The answer closes the busy notice only, and its message waits its turn.
+TEST_F(DemoServices, APostsAnswerClosesItsOwnBusyNoticeWhicheverWindowIsInFront) {
+    const struct {
+        const char* host;
+        Ref<ExternalWindow> (*make)();
+        const char* shareButton;  // none: it shares as it opens
+        const char* success;
+    } hosts[] = {
+        {"SocialOpenGraphWindow", []() -> Ref<ExternalWindow> { return storyWindow(); }, nullptr,
+         "Unlock message posted."},
+        {"SocialUnlockWindow",
+         []() -> Ref<ExternalWindow> {
+             return make<SocialUnlockWindow>(imageOf("head_max"), "driver", "dm", "Driver", "Max", "A new driver");
+         },
+         "share", "Unlock message posted."},
+        {"PhotoShareWindow",
+         []() -> Ref<ExternalWindow> {
+             return make<PhotoShareWindow>(std::make_shared<Bitmap>(Stage::getInstance().snapshot()));
+         },
+         "share", "Photo shared."},
+    };
+    for (const auto& host : hosts) {
+        for (const bool inFront : {true, false}) {
+            SCOPED_TRACE(std::string(host.host) + (inFront ? ", in front" : ", behind"));
+            const auto window = host.make();
+            open(window);
+            if (host.shareButton) {
+                game.untilWindow(host.host);
+                game.press(host.shareButton);
+            }
+            const auto competitor = make<NoInternetWindow>();
+            if (inFront) {
+                game.untilWindow("SocialFacebookLoginWindow");
+                window->openExternalWindow(competitor);
+                logIn();
+                game.untilWindow("NoInternetWindow");
+            } else {
+                game.untilWindow("FreezeWindow");
+                window->openExternalWindow(competitor);
+            }
+            choose(inFront ? "Cancel" : "Post");
+            game.untilWindow("NoInternetWindow");
+            game.wait(30);
+            EXPECT_EQ(game.windowName(), "NoInternetWindow");
+            game.event(GameEvent::CLOSE_WINDOW);
+
+            game.untilWindow("NotificationWindow");
+            EXPECT_THAT(textsIn(*game.window()), Contains(inFront ? "Post failed, you may try again." : host.success));
+            game.press(GameEvent::CLOSE_WINDOW);
+            const bool closesItself = !host.shareButton;
+            game.untilWindow(closesItself ? "" : host.host);
+            game.wait(30);
+            EXPECT_EQ(game.windowName(), closesItself ? "" : host.host) << "no notice is left behind";
+            if (!closesItself) window->requestClose();
+            game.untilWindow("");
+        }
+        SocialFacebookUtils::getInstance().logoutFacebook();
+        game.wait(30);
+    }
 }
 
 TEST_F(DemoServices, TheLoginWindowInvitesAndLogsOut) {
