@@ -135,6 +135,27 @@ TEST_F(Endings, AnOfferBehindThePauseWindowGetsItsFullTime) {
     EXPECT_TRUE(KelvEngine::getInstance().playing());
 }
 
+// A finger that went down on the pause button before the offer opened lifts over it: the pause waits its turn.
+TEST_F(Endings, APauseAskedForOverTheOfferWaitsAndTheOffersAnswerStands) {
+    for (const bool goOn : {true, false}) {
+        SCOPED_TRACE(goOn ? "continue" : "give up");
+        startGame(10);
+        carryTo(pastTheContinueLine);
+        crash();
+        game.untilWindow("PayToContinueWindow");
+        run().processGameEvent(GameEvent::SHOW_OPTIONS_WINDOW);
+        EXPECT_EQ(game.windowName(), "PayToContinueWindow");
+        game.press(goOn ? "continueBtn" : "giveUpBtn");
+        game.untilWindow("OptionsWindow");
+        EXPECT_FALSE(KelvEngine::getInstance().playing());
+        game.press("close_WND");
+        game.untilWindow(goOn ? "" : "GameOverWindow");
+        EXPECT_EQ(KelvEngine::getInstance().playing(), goOn);
+        EXPECT_EQ(vehicle().jointsDeactivated(), !goOn);
+        game.restart();
+    }
+}
+
 TEST_F(Endings, GivingUpAfterACrashPaysOnceAndDropsTheOffer) {
     for (const int framesPaused : {0, 200}) {  // before the crash's own ending is due, and after
         startGame(10);
@@ -333,6 +354,30 @@ TEST_F(EndingsWithServices, APostAnsweredBehindAnotherWindowClosesOnlyItsBusyNot
         EXPECT_NE(game.findButton(AnimatedPhotoShare::SHARE_PHOTO), nullptr) << "and the photo may be shared again";
         game.restart();
     }
+}
+
+// A new best in the twelfth game: the advert and the rating prompt show over the game-over window as the level-up
+// window opens under them. Answering them closes no window.
+TEST_F(EndingsWithServices, TheRatingPromptAndTheAdvertLeaveTheLevelUpWindowItsGems) {
+    startGame(12, "dm", 1499);
+    driver().setLastRewardedLevel(1);
+    std::vector<std::string> events;
+    Tracker::getInstance()->sent.add(this, [&](const AnalyticsEvent& event) { events.push_back(event.category); });
+    carryTo(5000);
+    giveUp();
+    game.waitUntil("the level-up", [&] { return game.windowName() == "PlayerRewardWindow"; });
+    std::vector<std::string> cards;
+    for (game.wait(30); DemoCard::top(); game.wait(30)) {
+        cards.push_back(DemoCard::top()->title());
+        choose(cards.back() == "Rate game" ? "Later" : "Close");
+    }
+    EXPECT_THAT(cards, UnorderedElementsAre("Rate game", "Advert"));
+    game.untilWindow("PlayerRewardWindow");
+    game.press("collectBtn");
+    EXPECT_EQ(gems(), 20 + 2);
+    game.press("close_WND");
+    game.untilWindow("GameOverWindow");
+    EXPECT_THAT(events, Contains("ratePromptAction"));
 }
 
 TEST_F(EndingsWithServices, AnAdvertFollowsFromTheSixthGameOn) {

@@ -260,6 +260,39 @@ TEST_F(DemoServices, AVideoThatLoadsLateOrNeverLeavesNoWindowBehindAndPaysOnce) 
     EXPECT_EQ(Stores::getInstance().flushedData("_Crc")["_cs"].integer(), 1250);
 }
 
+// Two fingers asked for the video and for another window at once.
+TEST_F(DemoServices, AVideoWaitsSilentlyForItsTurnAndItsEndClosesOnlyItself) {
+    const auto muted = [] { return SoundManager::getInstance().getGroup(SoundManager::GROUP_SFX).mute(); };
+    for (const bool videoFirst : {true, false}) {
+        SCOPED_TRACE(videoFirst ? "the other window waits" : "the video waits");
+        const int coins = Currency::getInstance().coins();
+        const auto video = make<ChartboostRewardWindow>(Currency::COINS, 250);
+        const auto other = make<NoInternetWindow>();
+        open(videoFirst ? Ref<ExternalWindow>(video) : other);
+        open(videoFirst ? Ref<ExternalWindow>(other) : video);
+        if (!videoFirst) {
+            game.untilWindow("NoInternetWindow");
+            game.wait(60);
+            EXPECT_FALSE(DemoCard::top() || muted()) << "no video plays behind it";
+            game.event(GameEvent::CLOSE_WINDOW);
+        }
+        game.waitUntil("the video", [] { return DemoCard::top() != nullptr; });
+        EXPECT_TRUE(muted());
+        game.waitUntil(
+            "its end", [] { return DemoCard::top() == nullptr; }, 600);
+        if (videoFirst) {
+            game.untilWindow("NoInternetWindow");
+            game.wait(60);
+            EXPECT_EQ(game.windowName(), "NoInternetWindow") << "the video's end closed only the video";
+            game.event(GameEvent::CLOSE_WINDOW);
+        }
+        game.untilWindow("");
+        EXPECT_FALSE(muted());
+        EXPECT_EQ(Currency::getInstance().coins(), coins + 250);
+        game.wait(30);  // the next video is cached
+    }
+}
+
 TEST_F(DemoServices, APartnerAppPaysOnceAfterItIsInstalled) {
     const PartnerApp app = Settings::getInstance().partnerApps.at(1);
     const auto pressTile = [&](int times) {
