@@ -1,6 +1,8 @@
 #include "game/display/advancedFont/textfield/MTextField.hpp"
 #include "game/display/ui/Fitting.hpp"
 #include "game/gameData/Currency.hpp"
+#include "game/gameData/DriverData.hpp"
+#include "game/gameData/PlayerData.hpp"
 #include "game/gameData/UserData.hpp"
 #include "game/mobile/ChartboostRewardWindow.hpp"
 #include "game/mobile/Rating.hpp"
@@ -9,11 +11,16 @@
 #include "game/mobile/facebook/social/SocialOpenGraphWindow.hpp"
 #include "game/mobile/facebook/social/SocialUnlockWindow.hpp"
 #include "game/mobile/shop/ShopUtils.hpp"
+#include "game/screen/SinglePlayerSetupScreen.hpp"
+#include "game/window/DriverPickWindow.hpp"
 #include "game/window/NoInternetWindow.hpp"
 #include "game/window/PhotoShareWindow.hpp"
+#include "game/window/run/PlayerRewardWindow.hpp"
 #include "harness/DisplayTree.hpp"
 #include "kelve/KelvEngine.hpp"
+#include "kelve/display/button/Button.hpp"
 #include "kelve/screen/Screen.hpp"
+#include "kelve/screen/ScreenNavID.hpp"
 #include "kelve/utils/analytics/Tracker.hpp"
 #include "platform/audio/SoundManager.hpp"
 #include "platform/display/Stage.hpp"
@@ -188,6 +195,54 @@ TEST_F(DemoServices, APostsAnswerClosesItsOwnBusyNoticeWhicheverWindowIsInFront)
         }
         SocialFacebookUtils::getInstance().logoutFacebook();
         game.wait(30);
+    }
+}
+
+TEST_F(DemoServices, TwoFingersOnAShareButtonPostOneStory) {
+    const struct {
+        const char* where;
+        std::function<void()> open;
+        const char* button;
+    } places[] = {
+        {"the level-up window",
+         [&] {
+             PlayerData::current().currentDriverData().setLastRewardedLevel(2);
+             open(make<PlayerRewardWindow>(2));
+         },
+         "collectBtn"},
+        {"the driver picker", [&] { open(make<DriverPickWindow>()); }, SocialOpenGraphWindow::OPEN_GRAPH_SHARE_WINDOW},
+        {"the vehicle picker",
+         [&] {
+             using SetUp = SinglePlayerSetupScreen;
+             game.event(ScreenNavID::CHANGE_SCREEN, SetUp::entryTo(SetUp::VEHICLE_PICK_STATE));
+             game.untilScreen(SetUp::SINGLE_PLAYER_SETUP_SCREEN);
+         },
+         SocialOpenGraphWindow::OPEN_GRAPH_SHARE_WINDOW},
+    };
+    int stories = 0;
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.where);
+        place.open();
+        const std::string host = game.windowName();
+        game.untilWindow(host);
+        const Point button = game.findButton(place.button)->boundsIn(Stage::getInstance()).center();
+        game.touchDown(button, 0);
+        game.touchDown(button, 1);
+        game.wait(2);
+        game.touchUp(button, 0);
+        game.touchUp(button, 1);
+        game.wait(2);
+        if (stories == 0) logIn();
+        choose("Post");
+        dismissMessage();
+        game.untilWindow(host);
+        game.wait(60);
+        EXPECT_EQ(game.windowName(), host) << "no second story follows";
+        EXPECT_EQ(std::ranges::count_if(DemoScript::getInstance().requests,
+                                        [](const std::string& request) { return request.starts_with("story"); }),
+                  ++stories);
+        if (game.window()) game.window()->requestClose();
+        game.untilWindow("");
     }
 }
 
