@@ -332,7 +332,9 @@ bool SinglePlayerSetupScreen::doGameAction(std::string_view gameEvent, const Val
     } else if (gameEvent == BuyVehicleWindow::VEHICLE_BOUGHT_EVENT) {
         openExternalWindow(unlockWindowFor(params["ID"].text()));
     } else if (gameEvent == SocialOpenGraphWindow::OPEN_GRAPH_SHARE_WINDOW) {
-        if (_state == VEHICLE_PICK_STATE) openExternalWindow(storyWindowFor(_vehiclePicker->current().id));
+        // Not for a second finger, while the first one's story is under way.
+        if (_state == VEHICLE_PICK_STATE && !openedExtWindow())
+            openExternalWindow(storyWindowFor(_vehiclePicker->current().id));
     } else {
         return MenuScreen::doGameAction(gameEvent, params);
     }

@@ -115,6 +115,7 @@ void DriverPickWindow::onBonusBuyClicked(int index, const std::string& driverID)
 }
 
 void DriverPickWindow::shareStory() {
+    if (openedExtWindow()) return;  // a second finger, while the first one's story is under way
     const int level = DriverExperienceFunction::_getLevel(DriverData::getCachedDriverData(_displayed->ID).xp()).level();
     std::string title = _displayed->name;
     std::string text = Game::text("FB_PURCHASE_D_D");

@@ -88,6 +88,13 @@ bool GameEventOwner::closeExternalWindow() {
     return true;
 }
 
+bool GameEventOwner::dismissExternalWindow(ExternalWindow& window) {
+    if (&window == _openWindow.get()) return closeExternalWindow();
+    const Ref<ExternalWindow> waiting(&window);
+    if (_waitingWindows.remove(waiting)) waiting->dispose();
+    return true;
+}
+
 void GameEventOwner::forceCloseExternalWindow() {
     if (!_openWindow || _closingWindow) return;
     _closingWindow = true;

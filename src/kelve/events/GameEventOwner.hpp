@@ -36,6 +36,11 @@ public:
     virtual bool closeExternalWindow();
     /// The same without asking the window.
     void forceCloseExternalWindow();
+    /// Closes that one window, whatever else has opened meanwhile: as closeExternalWindow() does if it is the open
+    /// one, else by taking it out of the queue unopened. What is neither, such as a window closed already, is left
+    /// alone. False if the open window refuses. A flow that opened a window closes it by this, never by closing
+    /// whichever window happens to be open.
+    bool dismissExternalWindow(ExternalWindow& window);
     ExternalWindow* openedExtWindow() const { return _openWindow; }
 
     /// Offers a key to the open window, then to onMobileKeyPressed(). False means that it was consumed.

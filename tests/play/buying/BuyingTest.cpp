@@ -237,6 +237,35 @@ TEST_F(Buying, UpgradesGrowDearerUntilFullAndTheCloseIsReported) {
     EXPECT_THAT(reports, ElementsAre(BuyUpgradeWindow::BUY_UPGRADE_WINDOW_CLOSE));
 }
 
+// Two fingers chose the same upgrade at once: the second offer waits behind the first and its shop, and sells at the
+// price of its turn.
+TEST_F(Buying, AnOfferThatWaitedSellsAtThePriceOfItsTurn) {
+    wallet().setCoins(700);
+    open(make<BuyUpgradeWindow>(UpgradeConstants::ENGINE_UPGRADES));
+    const Weak<ExternalWindow> first = game.window();
+    open(make<BuyUpgradeWindow>(UpgradeConstants::ENGINE_UPGRADES));
+    EXPECT_EQ(game.window(), first.get());
+    game.press("buy");
+    EXPECT_EQ(wallet().coins(), 200);
+    game.press(GameEvent::CLOSE_WINDOW);
+    game.waitUntil("the second offer", [&] { return !first && game.windowName() == "BuyUpgradeWindow"; });
+    game.untilWindow("BuyUpgradeWindow");
+
+    game.press("buy");
+    game.untilWindow("ShopViewWindow");
+    game.press(GameEvent::CLOSE_WINDOW);
+    game.untilWindow("BuyUpgradeWindow");
+    EXPECT_EQ(VehicleData::getCachedVehicleData("MUSTANG").engineUpgrades(), 1);
+    wallet().setCoins(900);
+    game.press("buy");
+    EXPECT_EQ(wallet().coins(), 0);
+    EXPECT_EQ(VehicleData::getCachedVehicleData("MUSTANG").engineUpgrades(), 2);
+    game.press(GameEvent::CLOSE_WINDOW);
+    game.untilWindow("");
+    EXPECT_THAT(reports,
+                ElementsAre(BuyUpgradeWindow::BUY_UPGRADE_WINDOW_CLOSE, BuyUpgradeWindow::BUY_UPGRADE_WINDOW_CLOSE));
+}
+
 TEST_F(Buying, ALockedDriverBecomesCurrentOnlyAfterTheCelebration) {
     const std::string starter = PlayerData::current().currentDriverID();
     wallet().setDiamonds(250);

@@ -16,6 +16,7 @@ TEST_P(RandomPlay, ReachesRunsAndPurchasesAndBreaksNothing) {
     std::vector<std::string> missing{"GameOverWindow", "OptionsWindow", demo ? "ShopViewWindow" : "NoInternetWindow"};
     if (rich) missing.insert(missing.end(), {"upgradeBought", "PayToContinueWindow", "PlayerRewardWindow"});
     if (rich && demo) missing.emplace_back("ChartboostRewardWindow");
+    if (demo && !rich) missing.emplace_back("FreezeWindow");  // a post under way
 
     const std::uint64_t seed = 1 + rich + 2 * demo;
     Harness game({.launch = {.window = {427, 240}, .services = services}, .seed = seed});

@@ -1,10 +1,13 @@
+#include "game/display/ui/decor/AnimatedPhotoShare.hpp"
 #include "game/gameSetup/experience/DriverExperienceFunction.hpp"
 #include "game/objects/terrain/QuarterCosineTerrain.hpp"
 #include "game/window/run/GameOverWindow.hpp"
 #include "kelve/KelvEngine.hpp"
+#include "kelve/display/button/Button.hpp"
 #include "kelve/screen/ALevelScreen.hpp"
 #include "kelve/utils/analytics/Tracker.hpp"
 #include "platform/display/Bitmap.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/runtime/AppFolder.hpp"
 #include "platform/services/Analytics.hpp"
 #include "platform/services/demo/DemoCard.hpp"
@@ -130,6 +133,27 @@ TEST_F(Endings, AnOfferBehindThePauseWindowGetsItsFullTime) {
     game.press("continueBtn");
     game.untilWindow("");
     EXPECT_TRUE(KelvEngine::getInstance().playing());
+}
+
+// A finger that went down on the pause button before the offer opened lifts over it: the pause waits its turn.
+TEST_F(Endings, APauseAskedForOverTheOfferWaitsAndTheOffersAnswerStands) {
+    for (const bool goOn : {true, false}) {
+        SCOPED_TRACE(goOn ? "continue" : "give up");
+        startGame(10);
+        carryTo(pastTheContinueLine);
+        crash();
+        game.untilWindow("PayToContinueWindow");
+        run().processGameEvent(GameEvent::SHOW_OPTIONS_WINDOW);
+        EXPECT_EQ(game.windowName(), "PayToContinueWindow");
+        game.press(goOn ? "continueBtn" : "giveUpBtn");
+        game.untilWindow("OptionsWindow");
+        EXPECT_FALSE(KelvEngine::getInstance().playing());
+        game.press("close_WND");
+        game.untilWindow(goOn ? "" : "GameOverWindow");
+        EXPECT_EQ(KelvEngine::getInstance().playing(), goOn);
+        EXPECT_EQ(vehicle().jointsDeactivated(), !goOn);
+        game.restart();
+    }
 }
 
 TEST_F(Endings, GivingUpAfterACrashPaysOnceAndDropsTheOffer) {
@@ -275,6 +299,85 @@ TEST_F(EndingsWithServices, SharingALevelAndARecordPaysOnceEach) {
     EXPECT_EQ(coins() - before, stats().currencyTotalCollected / 4);
     EXPECT_EQ(game.findButton("sharePhotoEvnt"), nullptr);
     EXPECT_EQ(Bitmap::decode(readFile(game.dataFolder() + "/demo-posts/post-1.jpg"), "the post").width(), 1280);
+}
+
+// The answer to a post arrives while another window of the game-over window is in front of the busy notice: the
+// level-up window, which opens as the window settles, or the bonus offer that a second finger chose with the share.
+TEST_F(EndingsWithServices, APostAnsweredBehindAnotherWindowClosesOnlyItsBusyNotice) {
+    for (const bool secondFinger : {false, true}) {
+        SCOPED_TRACE(secondFinger ? "the bonus offer" : "the level-up window");
+        startGame(4, "dm", 1499);  // one point short of level 2
+        driver().setLastRewardedLevel(1);
+        game.keyDown(Key::Right);
+        game.waitUntil(
+            "the game over", [&] { return game.windowName() == "GameOverWindow"; }, 3000);
+        game.keyUp(Key::Right);
+        const Point share = [&] {
+            if (!secondFinger) return Point{};
+            game.waitUntil("the level-up", [&] { return game.windowName() == "PlayerRewardWindow"; });
+            game.press("collectBtn");
+            game.press("close_WND");
+            game.untilWindow("GameOverWindow");
+            return game.findButton(AnimatedPhotoShare::SHARE_PHOTO)->boundsIn(Stage::getInstance()).center();
+        }();
+        if (secondFinger) {
+            const Point offer = game.findButton("buyBonus")->boundsIn(Stage::getInstance()).center();
+            game.touchDown(share, 0);
+            game.touchDown(offer, 1);
+            game.wait(2);
+            game.touchUp(share, 0);
+            game.touchUp(offer, 1);
+        } else {
+            const Weak<ExternalWindow> gameOver = game.window();
+            game.event(AnimatedPhotoShare::SHARE_PHOTO);  // as the window opens, before the level-up
+            game.waitUntil("the level-up to wait", [&] { return !gameOver->animating(); });
+        }
+        game.untilWindow("SocialFacebookLoginWindow");
+        game.press("action");
+        choose("Log in");
+        const char* competitor = secondFinger ? "DriverBonusPurchaseWindow" : "PlayerRewardWindow";
+        game.untilWindow(competitor);
+        choose("Cancel");
+        game.wait(30);
+        ASSERT_EQ(game.windowName(), competitor) << "the answer closed the wrong window";
+
+        const int gemsBefore = gems();
+        if (!secondFinger) game.press("collectBtn");
+        EXPECT_EQ(gems() - gemsBefore, secondFinger ? 0 : 2);
+        game.press("close_WND");
+        game.untilWindow("NotificationWindow");
+        EXPECT_THAT(windowTexts(), Contains("Post failed, you may try again."));
+        game.press("close_WND");
+        game.untilWindow("GameOverWindow");
+        game.wait(60);
+        EXPECT_EQ(game.windowName(), "GameOverWindow") << "nothing waits behind it";
+        EXPECT_NE(game.findButton(AnimatedPhotoShare::SHARE_PHOTO), nullptr) << "and the photo may be shared again";
+        game.restart();
+    }
+}
+
+// A new best in the twelfth game: the advert and the rating prompt show over the game-over window as the level-up
+// window opens under them. Answering them closes no window.
+TEST_F(EndingsWithServices, TheRatingPromptAndTheAdvertLeaveTheLevelUpWindowItsGems) {
+    startGame(12, "dm", 1499);
+    driver().setLastRewardedLevel(1);
+    std::vector<std::string> events;
+    Tracker::getInstance()->sent.add(this, [&](const AnalyticsEvent& event) { events.push_back(event.category); });
+    carryTo(5000);
+    giveUp();
+    game.waitUntil("the level-up", [&] { return game.windowName() == "PlayerRewardWindow"; });
+    std::vector<std::string> cards;
+    for (game.wait(30); DemoCard::top(); game.wait(30)) {
+        cards.push_back(DemoCard::top()->title());
+        choose(cards.back() == "Rate game" ? "Later" : "Close");
+    }
+    EXPECT_THAT(cards, UnorderedElementsAre("Rate game", "Advert"));
+    game.untilWindow("PlayerRewardWindow");
+    game.press("collectBtn");
+    EXPECT_EQ(gems(), 20 + 2);
+    game.press("close_WND");
+    game.untilWindow("GameOverWindow");
+    EXPECT_THAT(events, Contains("ratePromptAction"));
 }
 
 TEST_F(EndingsWithServices, AnAdvertFollowsFromTheSixthGameOn) {

@@ -1,15 +1,26 @@
+#include "game/display/advancedFont/textfield/MTextField.hpp"
 #include "game/display/ui/Fitting.hpp"
 #include "game/gameData/Currency.hpp"
+#include "game/gameData/DriverData.hpp"
+#include "game/gameData/PlayerData.hpp"
 #include "game/gameData/UserData.hpp"
 #include "game/mobile/ChartboostRewardWindow.hpp"
 #include "game/mobile/Rating.hpp"
 #include "game/mobile/facebook/social/SocialFacebookLoginWindow.hpp"
+#include "game/mobile/facebook/social/SocialFacebookUtils.hpp"
 #include "game/mobile/facebook/social/SocialOpenGraphWindow.hpp"
 #include "game/mobile/facebook/social/SocialUnlockWindow.hpp"
 #include "game/mobile/shop/ShopUtils.hpp"
+#include "game/screen/SinglePlayerSetupScreen.hpp"
+#include "game/window/DriverPickWindow.hpp"
+#include "game/window/NoInternetWindow.hpp"
 #include "game/window/PhotoShareWindow.hpp"
+#include "game/window/run/PlayerRewardWindow.hpp"
+#include "harness/DisplayTree.hpp"
 #include "kelve/KelvEngine.hpp"
+#include "kelve/display/button/Button.hpp"
 #include "kelve/screen/Screen.hpp"
+#include "kelve/screen/ScreenNavID.hpp"
 #include "kelve/utils/analytics/Tracker.hpp"
 #include "platform/audio/SoundManager.hpp"
 #include "platform/display/Stage.hpp"
@@ -29,6 +40,12 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::StartsWith;
+
+std::vector<std::string> textsIn(DisplayObject& root) {
+    std::vector<std::string> texts;
+    for (const MTextField* field : findAll<MTextField>(root)) texts.push_back(field->_getText());
+    return texts;
+}
 
 Ref<SocialOpenGraphWindow> storyWindow() {
     return make<SocialOpenGraphWindow>("vehicle", "BUGGY", "Buggy", "I have a new vehicle");
@@ -119,6 +136,116 @@ TEST_F(DemoServices, APhotoIsPostedAndAnUnlockWindowOutlastsALoginThatIsLeft) {
     EXPECT_EQ(Bitmap::decode(readFile(game.dataFolder() + "/demo-posts/post-1.jpg"), "the post").width(), 1280);
 }
 
+// Another window opens over the sharing window while its post goes out: in front of the busy notice (it was waiting
+// behind the login window), or behind it. The answer closes the busy notice only, and its message waits its turn.
+TEST_F(DemoServices, APostsAnswerClosesItsOwnBusyNoticeWhicheverWindowIsInFront) {
+    const struct {
+        const char* host;
+        Ref<ExternalWindow> (*make)();
+        const char* shareButton;  // none: it shares as it opens
+        const char* success;
+    } hosts[] = {
+        {"SocialOpenGraphWindow", []() -> Ref<ExternalWindow> { return storyWindow(); }, nullptr,
+         "Unlock message posted."},
+        {"SocialUnlockWindow",
+         []() -> Ref<ExternalWindow> {
+             return make<SocialUnlockWindow>(imageOf("head_max"), "driver", "dm", "Driver", "Max", "A new driver");
+         },
+         "share", "Unlock message posted."},
+        {"PhotoShareWindow",
+         []() -> Ref<ExternalWindow> {
+             return make<PhotoShareWindow>(std::make_shared<Bitmap>(Stage::getInstance().snapshot()));
+         },
+         "share", "Photo shared."},
+    };
+    for (const auto& host : hosts) {
+        for (const bool inFront : {true, false}) {
+            SCOPED_TRACE(std::string(host.host) + (inFront ? ", in front" : ", behind"));
+            const auto window = host.make();
+            open(window);
+            if (host.shareButton) {
+                game.untilWindow(host.host);
+                game.press(host.shareButton);
+            }
+            const auto competitor = make<NoInternetWindow>();
+            if (inFront) {
+                game.untilWindow("SocialFacebookLoginWindow");
+                window->openExternalWindow(competitor);
+                logIn();
+                game.untilWindow("NoInternetWindow");
+            } else {
+                game.untilWindow("FreezeWindow");
+                window->openExternalWindow(competitor);
+            }
+            choose(inFront ? "Cancel" : "Post");
+            game.untilWindow("NoInternetWindow");
+            game.wait(30);
+            EXPECT_EQ(game.windowName(), "NoInternetWindow");
+            game.event(GameEvent::CLOSE_WINDOW);
+
+            game.untilWindow("NotificationWindow");
+            EXPECT_THAT(textsIn(*game.window()), Contains(inFront ? "Post failed, you may try again." : host.success));
+            game.press(GameEvent::CLOSE_WINDOW);
+            const bool closesItself = !host.shareButton;
+            game.untilWindow(closesItself ? "" : host.host);
+            game.wait(30);
+            EXPECT_EQ(game.windowName(), closesItself ? "" : host.host) << "no notice is left behind";
+            if (!closesItself) window->requestClose();
+            game.untilWindow("");
+        }
+        SocialFacebookUtils::getInstance().logoutFacebook();
+        game.wait(30);
+    }
+}
+
+TEST_F(DemoServices, TwoFingersOnAShareButtonPostOneStory) {
+    const struct {
+        const char* where;
+        std::function<void()> open;
+        const char* button;
+    } places[] = {
+        {"the level-up window",
+         [&] {
+             PlayerData::current().currentDriverData().setLastRewardedLevel(2);
+             open(make<PlayerRewardWindow>(2));
+         },
+         "collectBtn"},
+        {"the driver picker", [&] { open(make<DriverPickWindow>()); }, SocialOpenGraphWindow::OPEN_GRAPH_SHARE_WINDOW},
+        {"the vehicle picker",
+         [&] {
+             using SetUp = SinglePlayerSetupScreen;
+             game.event(ScreenNavID::CHANGE_SCREEN, SetUp::entryTo(SetUp::VEHICLE_PICK_STATE));
+             game.untilScreen(SetUp::SINGLE_PLAYER_SETUP_SCREEN);
+         },
+         SocialOpenGraphWindow::OPEN_GRAPH_SHARE_WINDOW},
+    };
+    int stories = 0;
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.where);
+        place.open();
+        const std::string host = game.windowName();
+        game.untilWindow(host);
+        const Point button = game.findButton(place.button)->boundsIn(Stage::getInstance()).center();
+        game.touchDown(button, 0);
+        game.touchDown(button, 1);
+        game.wait(2);
+        game.touchUp(button, 0);
+        game.touchUp(button, 1);
+        game.wait(2);
+        if (stories == 0) logIn();
+        choose("Post");
+        dismissMessage();
+        game.untilWindow(host);
+        game.wait(60);
+        EXPECT_EQ(game.windowName(), host) << "no second story follows";
+        EXPECT_EQ(std::ranges::count_if(DemoScript::getInstance().requests,
+                                        [](const std::string& request) { return request.starts_with("story"); }),
+                  ++stories);
+        if (game.window()) game.window()->requestClose();
+        game.untilWindow("");
+    }
+}
+
 TEST_F(DemoServices, TheLoginWindowInvitesAndLogsOut) {
     open(make<SocialFacebookLoginWindow>(false));
     logIn();
@@ -186,6 +313,39 @@ TEST_F(DemoServices, AVideoThatLoadsLateOrNeverLeavesNoWindowBehindAndPaysOnce) 
     game.wait(60);
     EXPECT_EQ(Currency::getInstance().coins(), 1250);
     EXPECT_EQ(Stores::getInstance().flushedData("_Crc")["_cs"].integer(), 1250);
+}
+
+// Two fingers asked for the video and for another window at once.
+TEST_F(DemoServices, AVideoWaitsSilentlyForItsTurnAndItsEndClosesOnlyItself) {
+    const auto muted = [] { return SoundManager::getInstance().getGroup(SoundManager::GROUP_SFX).mute(); };
+    for (const bool videoFirst : {true, false}) {
+        SCOPED_TRACE(videoFirst ? "the other window waits" : "the video waits");
+        const int coins = Currency::getInstance().coins();
+        const auto video = make<ChartboostRewardWindow>(Currency::COINS, 250);
+        const auto other = make<NoInternetWindow>();
+        open(videoFirst ? Ref<ExternalWindow>(video) : other);
+        open(videoFirst ? Ref<ExternalWindow>(other) : video);
+        if (!videoFirst) {
+            game.untilWindow("NoInternetWindow");
+            game.wait(60);
+            EXPECT_FALSE(DemoCard::top() || muted()) << "no video plays behind it";
+            game.event(GameEvent::CLOSE_WINDOW);
+        }
+        game.waitUntil("the video", [] { return DemoCard::top() != nullptr; });
+        EXPECT_TRUE(muted());
+        game.waitUntil(
+            "its end", [] { return DemoCard::top() == nullptr; }, 600);
+        if (videoFirst) {
+            game.untilWindow("NoInternetWindow");
+            game.wait(60);
+            EXPECT_EQ(game.windowName(), "NoInternetWindow") << "the video's end closed only the video";
+            game.event(GameEvent::CLOSE_WINDOW);
+        }
+        game.untilWindow("");
+        EXPECT_FALSE(muted());
+        EXPECT_EQ(Currency::getInstance().coins(), coins + 250);
+        game.wait(30);  // the next video is cached
+    }
 }
 
 TEST_F(DemoServices, APartnerAppPaysOnceAfterItIsInstalled) {

@@ -47,6 +47,30 @@ TEST_F(WindowTest, AVetoKeepsTheScreenAndTheSceneStopped) {
     EXPECT_FALSE(dialog || nested || waiting || game.window());
 }
 
+TEST_F(WindowTest, DismissingAWindowClosesThatOneWhetherItIsOpenOrStillWaiting) {
+    enter("page");
+    Screen& opener = *game.screen();
+    const Weak<Dialog> open = openDialog(opener);
+    const Weak<Dialog> waiting = openDialog(opener);
+    const Weak<Dialog> last = openDialog(opener);
+
+    EXPECT_TRUE(opener.dismissExternalWindow(*waiting));
+    EXPECT_FALSE(waiting);
+    EXPECT_EQ(opener.openedExtWindow(), open.get());
+
+    open->refuses = true;
+    EXPECT_FALSE(opener.dismissExternalWindow(*open));
+    EXPECT_EQ(opener.openedExtWindow(), open.get());
+    open->refuses = false;
+    EXPECT_TRUE(opener.dismissExternalWindow(*open));
+    EXPECT_EQ(opener.openedExtWindow(), last.get()) << "the one that was dropped does not open";
+
+    const auto stranger = make<Dialog>();
+    EXPECT_TRUE(opener.dismissExternalWindow(*stranger));
+    EXPECT_EQ(opener.openedExtWindow(), last.get());
+    EXPECT_FALSE(stranger->disposed());
+}
+
 TEST_F(WindowTest, TheBarrierAndTheBackKeyCloseOnlyAWindowAtRest) {
     enter("page");
     const auto dialog = openDialog(*game.screen());

@@ -118,6 +118,7 @@ void PlayerRewardWindow::collect() {
 }
 
 void PlayerRewardWindow::shareStory() {
+    if (openedExtWindow()) return;  // a second finger, while the first one's story is under way
     const std::string driverID = PlayerData::current().currentDriverID();
     const std::string name = DriverPresets::getDriverName(driverID);
     const int level = currentDriverLevel();

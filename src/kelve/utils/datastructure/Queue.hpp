@@ -19,6 +19,9 @@ public:
         return oldest;
     }
 
+    /// Takes out every item equal to `item`; whether there was one.
+    bool remove(const T& item) { return std::erase(_items, item) > 0; }
+
     /// The oldest item, left in place.
     T spy() const { return empty() ? T{} : _items.front(); }
 

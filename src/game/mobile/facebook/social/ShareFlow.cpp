@@ -57,7 +57,9 @@ void ShareFlow::start(Post post) {
 void ShareFlow::send() {
     if (!loggedIn()) return tell("FB_HAVE_TO_LOGIN");
     _waiting = true;
-    _host.openExternalWindow(make<FreezeWindow>(messageOf("FB_POSTING")));
+    const auto busy = make<FreezeWindow>(messageOf("FB_POSTING"));
+    _busy = busy;
+    _host.openExternalWindow(busy);
     willPost.dispatch();
     const SocialNetwork::Reply reply(&_host, [this](const SocialReport& report) { onReport(report); });
     if (_post.send(reply)) return;
@@ -81,7 +83,7 @@ void ShareFlow::finish(bool posted, const std::string& analyticsLabel) {
     if (!std::exchange(_waiting, false)) return;
     Tracker::trackEvent(TrackerEvents::FB_SHARED, _post.analyticsAction, analyticsLabel);
     finished.dispatch(posted);
-    _host.closeExternalWindow();
+    if (ExternalWindow* busy = _busy) _host.dismissExternalWindow(*busy);
     tell(posted ? _post.successKey : "FB_POST_FAIL_AGAIN");
 }
 

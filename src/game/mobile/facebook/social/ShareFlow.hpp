@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Object.hpp"
 #include "platform/services/SocialNetwork.hpp"
 
 namespace trx {
@@ -51,6 +52,9 @@ private:
     ExternalWindow& _host;
     Post _post;
     bool _waiting = false;
+    /// The busy notice of the post under way. Another window may have opened over the host meanwhile, or may hold the
+    /// notice in the queue still: the answer closes this one only.
+    Weak<ExternalWindow> _busy;
 };
 
 }  // namespace trx
