@@ -31,6 +31,8 @@ private:
     void trackStart() const;
     void initializeFonts() const;
     void playMusic() const;
+    /// Tells the player, above every screen, that progress is not being saved while the game keeps trying.
+    void tellThatSavingFails();
 
     Ref<Image> _title;
 };

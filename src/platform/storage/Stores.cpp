@@ -74,6 +74,7 @@ void Stores::keepAside(const std::string& name, const std::string& key, const Va
 }
 
 bool Stores::commit() {
+    const bool wasFailing = _failing;
     try {
         if (_database && !(_uncommitted.empty() && _keptAside.empty())) _database->write(_uncommitted, _keptAside);
         _uncommitted.clear();
@@ -84,6 +85,7 @@ bool Stores::commit() {
         _failing = true;
     }
     _secondsToRetry = _failing ? retrySeconds : 0;
+    if (_failing && !wasFailing) saveFailed.dispatch();
     return !_failing;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Signal.hpp"
 #include "platform/core/Value.hpp"
 #include "platform/storage/StoreDatabase.hpp"
 
@@ -42,6 +43,11 @@ public:
 
     /// What the store held at its last flush: the map that the next start would find.
     Value flushedData(const std::string& name) const;
+
+    /// Whether the last commit failed, so that what has been flushed since is not on the disk yet.
+    bool failing() const { return _failing; }
+    /// Announces that commits have begun to fail; once, however often they are tried again, until one succeeds.
+    Signal<> saveFailed;
 
 private:
     struct Store {
