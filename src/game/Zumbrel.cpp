@@ -14,6 +14,7 @@
 #include "game/gameSetup/DemoUpgrades.hpp"
 #include "game/mobile/Rating.hpp"
 #include "game/screen/ScreenCatalogue.hpp"
+#include "game/window/NotificationWindow.hpp"
 #include "kelve/Game.hpp"
 #include "kelve/GraphicSettings.hpp"
 #include "kelve/mobile/MobileGame.hpp"
@@ -22,6 +23,7 @@
 #include "kelve/screen/Screen.hpp"
 #include "kelve/screen/ScreenManager.hpp"
 #include "kelve/screen/ScreenNavID.hpp"
+#include "kelve/screen/WindowHolder.hpp"
 #include "kelve/unlockables/achievement/AchievementManager.hpp"
 #include "kelve/upgrades/UpgradeManager.hpp"
 #include "kelve/upgrades/display/DefaultLvlUpgradeDisplay.hpp"
@@ -35,11 +37,13 @@
 #include "platform/core/Numbers.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/runtime/Lifecycle.hpp"
 #include "platform/runtime/Settings.hpp"
 #include "platform/runtime/Window.hpp"
 #include "platform/scene/InputActions.hpp"
 #include "platform/services/AdvertReporting.hpp"
 #include "platform/services/Services.hpp"
+#include "platform/storage/Stores.hpp"
 
 #include <fmt/core.h>
 
@@ -154,6 +158,17 @@ void Zumbrel::initializeGame() {
     screenManager()->changeScreenTo(ScreenNavID::SCREEN_MAIN_MENU);
     KelvEngine::initializeGame();
     playMusic();
+
+    Stores& stores = Stores::getInstance();
+    stores.saveFailed.add(this, &Zumbrel::tellThatSavingFails);
+    if (stores.failing()) tellThatSavingFails();
+}
+
+void Zumbrel::tellThatSavingFails() {
+    if (Lifecycle::getInstance().exitRequested()) return;
+    WindowHolder& layer = screenManager()->topLayer();
+    if (layer.openedExtWindow()) return;  // still telling of an earlier failure
+    layer.openExternalWindow(make<NotificationWindow>(Value::map({{"text", Game::text("SAVE_FAILED")}})));
 }
 
 void Zumbrel::trackStart() const {

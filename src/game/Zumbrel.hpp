@@ -32,6 +32,8 @@ private:
     void trackStart() const;
     void initializeFonts() const;
     void playMusic() const;
+    /// Tells the player, above every screen, that progress is not being saved while the game keeps trying.
+    void tellThatSavingFails();
 
     /// Until its image is made.
     std::unique_ptr<TitlePicture> _titlePicture;

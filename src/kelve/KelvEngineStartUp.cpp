@@ -21,6 +21,8 @@
 #include "platform/runtime/Lifecycle.hpp"
 #include "platform/scene/InputActions.hpp"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace trx {
@@ -86,6 +88,11 @@ void KelvEngine::loadLocales() {
         showLoadProgress(assetsLoaded + (localesLoaded - assetsLoaded) * std::min(++loaded / total, 1.0));
     });
     const auto finish = [this] {
+        // Every language falls back on it, so without it any text might be empty, and for most players all of them.
+        // The loader has said what is wrong with its file.
+        if (std::ranges::count(_localeManager->loadedLocales(), LocaleManager::defaultLocale) == 0) {
+            return giveUp(fmt::format("start without the texts of {}", LocaleManager::defaultLocale));
+        }
         const std::string saved = getLocale();
         chooseLocale(saved == SYSTEM_LOCALE ? Device::getInstance().languages() : std::vector{saved});
         onLocalesLoaded();

@@ -73,6 +73,11 @@ std::vector<Bakery::Product> Bakery::plan(const fs::path& root, const std::vecto
         const std::string destination = *picture.source.lexically_relative(root).begin();
         if (picture.name == "icon") {
             add(Product::Kind::icon, _output, picture.name, 1);
+            // The sizes of the desktop's icon theme, for the application menu.
+            for (const int side : {32, 48, 64, 128, 256}) {
+                add(Product::Kind::icon, _output / "icons" / fmt::format("{0}x{0}", side), "trundlax",
+                    side / picture.width);
+            }
         } else if (destination == "level" || destination == "menu" || destination == "rare") {
             for (const AtlasScale& scale : atlasScales) {
                 add(Product::Kind::atlas, _output / atlasFolder / scale.folder, destination, scale.factor);

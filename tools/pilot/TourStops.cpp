@@ -1,5 +1,6 @@
 #include "pilot/TourStops.hpp"
 
+#include "game/gameData/Currency.hpp"
 #include "game/gameData/DriverData.hpp"
 #include "game/gameData/LevelData.hpp"
 #include "game/gameData/PlayerData.hpp"
@@ -33,6 +34,10 @@
 #include "kelve/window/GridWindow.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/services/demo/DemoCard.hpp"
+
+#include <sqlite3.h>
+
+#include <memory>
 
 namespace trx {
 
@@ -272,6 +277,18 @@ void unlockAnAchievement(Harness&) {
     Game::achievementsManager()->unlockAchievement("Long Haul", true);
 }
 
+/// Makes the save fail while a purchase is written, as a full disk would, until the game has told the player.
+void failToSave(Harness& game) {
+    sqlite3* other = nullptr;
+    sqlite3_open((game.dataFolder() + "/progress.db").c_str(), &other);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(other, sqlite3_close);
+    if (sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw HarnessFailure("the save could not be locked");
+    }
+    Currency::getInstance().earn(Currency::COINS, -100);
+    game.untilWindow("NotificationWindow");
+}
+
 auto hoveringIn(const char* event, const char* windowName) {
     return [=](Harness& game) {
         game.event(event);
@@ -343,6 +360,7 @@ std::vector<TourStop> screensAndWindows() {
         {"achievements",       Title,    "event WND_ACHVMNTS; until window AchWindow"},
         {"achievements-hover", Garage,   "wait 1", {}, withAchievements, hoveringIn("WND_ACHVMNTS", "AchWindow")},
         {"achievement-pop-up", Run,      "wait 90", {}, withAchievements, unlockAnAchievement},
+        {"save-failed",        Garage,   "", {}, {}, failToSave},
         {"demo-upgrades",      Garage,   "event WND_UPGRADES; until window UpgrWindow"},
         {"demo-upgrades-hover", Run,     "wait 1", {}, {}, hoveringIn("WND_UPGRADES", "UpgrWindow")},
     };

@@ -2,6 +2,8 @@
 
 #include "kelve/utils/datastructure/DataStorage.hpp"
 
+#include <fmt/core.h>
+
 #include <limits>
 
 namespace trx {
@@ -12,11 +14,12 @@ struct ValidRange {
     int most = std::numeric_limits<int>::max();
 };
 
-/// Removes a stored value that is no number within the range, so that the key reads as its default.
+/// Sets aside a stored value that is no number within the range, so that the key reads as its default.
 inline void dropUnlessWithin(DataStorage& store, std::string_view key, ValidRange range) {
     const Value stored = store.stored(key);
     const bool within = stored.isNumber() && stored.number() >= range.least && stored.number() <= range.most;
-    if (!within && store.isStored(key)) store.remove(key);
+    if (!within && store.isStored(key))
+        store.setAside(key, fmt::format("a whole number from {} to {}", range.least, range.most));
 }
 
 /// Registers a whole number's default, and drops a stored value outside its range.

@@ -8,20 +8,27 @@ namespace trx {
 
 namespace {
 
-constexpr std::pair<const char*, std::string Settings::Links::*> pages[] = {
-    {ACreditsScreen::KELV_WEB, &Settings::Links::web},
-    {ACreditsScreen::KELV_FACEBOOK, &Settings::Links::social},
-    {ACreditsScreen::KELV_YOUTUBE, &Settings::Links::videos},
-    {ACreditsScreen::KELV_TWITTER, &Settings::Links::messages},
-    {ACreditsScreen::KELV_GOOGLE_PLUS, &Settings::Links::secondSocial},
+struct Page {
+    const char* id;
+    std::string Settings::Links::*address;
+    /// Its key in the settings file.
+    const char* setting;
+};
+
+constexpr Page pages[] = {
+    {ACreditsScreen::KELV_WEB, &Settings::Links::web, "links.web"},
+    {ACreditsScreen::KELV_FACEBOOK, &Settings::Links::social, "links.social"},
+    {ACreditsScreen::KELV_YOUTUBE, &Settings::Links::videos, "links.videos"},
+    {ACreditsScreen::KELV_TWITTER, &Settings::Links::messages, "links.messages"},
+    {ACreditsScreen::KELV_GOOGLE_PLUS, &Settings::Links::secondSocial, "links.secondSocial"},
 };
 
 }  // namespace
 
 bool ACreditsScreen::openKelvLink(std::string_view linkID) {
-    for (const auto& [id, address] : pages) {
+    for (const auto& [id, address, setting] : pages) {
         if (linkID != id) continue;
-        Device::getInstance().openLink(Settings::getInstance().links.*address);
+        Device::getInstance().openLink(Settings::getInstance().links.*address, setting);
         return true;
     }
     return false;

@@ -3,6 +3,7 @@
 #include "platform/core/Signal.hpp"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace trx {
@@ -22,8 +23,11 @@ public:
     const std::vector<std::string>& languages() const { return _languages; }
     void setLanguages(std::vector<std::string> languages) { _languages = std::move(languages); }
 
-    /// Opens the link in the browser. An empty link does nothing.
-    void openLink(const std::string& link);
+    /// Opens an http or https link in the browser. Any other is refused with one line that names `source`, such as
+    /// "links.web", but not the link. An empty link does nothing.
+    void openLink(const std::string& link, std::string_view source = "a link");
+    /// Shows an app's page in the software centre. `appId` is the name of its desktop entry, without ".desktop".
+    void openAppPage(const std::string& appId);
 
     std::string clipboard() const;
     void setClipboard(const std::string& text);
@@ -31,6 +35,8 @@ public:
     Signal<const std::string&> linkOpened;
 
 private:
+    void open(const std::string& link, std::string_view source);
+
     bool _connected = false;
     std::string _system;
     std::vector<std::string> _languages{"en-US"};

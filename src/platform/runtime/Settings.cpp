@@ -98,6 +98,43 @@ void read(const Json& json, const std::string& place, const Fields& fields) {
     }
 }
 
+/// Finds where a file's syntax fails and what was expected there, without the excerpt of the file that the library's
+/// message quotes: that could be a signature or an id.
+class SyntaxError : public nlohmann::json_sax<Json> {
+public:
+    static std::string in(const std::string& text) {
+        SyntaxError finder;
+        Json::sax_parse(text, &finder);
+        return finder._message;
+    }
+
+    bool null() override { return true; }
+    bool boolean(bool /*value*/) override { return true; }
+    bool number_integer(number_integer_t /*value*/) override { return true; }
+    bool number_unsigned(number_unsigned_t /*value*/) override { return true; }
+    bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return true; }
+    bool string(string_t& /*value*/) override { return true; }
+    bool binary(binary_t& /*value*/) override { return true; }
+    bool start_object(std::size_t /*members*/) override { return true; }
+    bool key(string_t& /*value*/) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t /*items*/) override { return true; }
+    bool end_array() override { return true; }
+
+    bool parse_error(std::size_t /*position*/, const std::string& lastToken,
+                     const nlohmann::detail::exception& error) override {
+        std::string message = error.what();
+        message.erase(0, message.find(']') + 1);  // the library's code, in brackets
+        const std::string excerpt = "; last read: '" + lastToken + "'";
+        if (const auto at = message.find(excerpt); at != std::string::npos) message.erase(at, excerpt.size());
+        _message = message;
+        return false;
+    }
+
+private:
+    std::string _message = " cannot be read";
+};
+
 }  // namespace
 
 Settings& Settings::getInstance() {
@@ -111,6 +148,8 @@ Settings Settings::load(const std::string& path) {
         read(Json::parse(text), "", fieldsOf(settings));
         require(!settings.adverts.bannerUnitId.empty() && !settings.adverts.interstitialUnitId.empty(), "adverts",
                 "needs both of its unit ids");
+    } catch (const Json::parse_error&) {
+        throw IOError(fmt::format("bad settings file {}:{}", path, SyntaxError::in(text)));
     } catch (const Json::exception& error) {
         const std::string_view message = error.what();  // begins with the library's code, in brackets
         throw IOError(fmt::format("bad settings file {}:{}", path, message.substr(message.find(']') + 1)));

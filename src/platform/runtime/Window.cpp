@@ -9,6 +9,8 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <csignal>
+
 #ifdef __SANITIZE_ADDRESS__
 // Graphics drivers keep their tables in globals, which look leaked once the driver is unloaded. Keeping libraries
 // loaded lets the leak check stay on for everything that passes through them.
@@ -47,6 +49,22 @@ void setHints(bool headless) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 }
 
+/// A closed terminal is an ordinary request to end, as SIGTERM is: SDL turns that into the quit event, by which the
+/// game saves. Raising a signal is one of the few things that a handler may do.
+void hangUpAsTerminate(int /*signal*/) {
+    std::raise(SIGTERM);
+}
+
+/// Like SDL with SIGINT and SIGTERM, this leaves alone a hang-up that someone has chosen to ignore or to handle.
+void handleHangUps(bool on) {
+    struct sigaction action = {};
+    sigaction(SIGHUP, nullptr, &action);
+    const auto current = action.sa_handler;
+    if (on ? current != SIG_DFL : current != &hangUpAsTerminate) return;
+    action.sa_handler = on ? &hangUpAsTerminate : SIG_DFL;
+    sigaction(SIGHUP, &action, nullptr);
+}
+
 void chooseContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -77,6 +95,7 @@ Window::~Window() {
 void Window::open(const LaunchOptions& options) {
     setHints(_headless);
     require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0);
+    if (!_headless) handleHangUps(true);
     chooseContext();
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -101,6 +120,7 @@ void Window::close() {
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
     SDL_Quit();
+    if (!_headless) handleHangUps(false);
 }
 
 void Window::setIcon() {

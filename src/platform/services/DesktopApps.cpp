@@ -36,7 +36,7 @@ std::vector<std::string> DesktopApps::packageIds() const {
 }
 
 void DesktopApps::install(const std::string& packageId) {
-    Device::getInstance().openLink("appstream://" + packageId);
+    Device::getInstance().openAppPage(packageId);
 }
 
 }  // namespace trx

@@ -92,8 +92,12 @@ StoreDatabase::Rows StoreDatabase::readAll() {
     return execute("SELECT name, json FROM stores");
 }
 
-void StoreDatabase::write(const Rows& rows) {
+void StoreDatabase::write(const Rows& rows, const std::vector<KeptValue>& kept) {
     inTransaction([&] {
+        if (!kept.empty()) execute("CREATE TABLE IF NOT EXISTS damaged_values(store, key, json)");
+        for (const auto& [store, key, json] : kept) {
+            execute("INSERT INTO damaged_values VALUES(?, ?, ?)", {store, key, json});
+        }
         for (const auto& [name, json] : rows) {
             if (json.empty()) {
                 execute("DELETE FROM stores WHERE name = ?", {name});

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -19,11 +20,21 @@ public:
     /// Opens or creates the file. A damaged one is kept under another name, reported, and replaced by an empty one.
     explicit StoreDatabase(std::string path);
 
+    /// A value that a store's owner could not use, as JSON text.
+    struct KeptValue {
+        std::string store;
+        std::string key;
+        std::string json;
+    };
+
     Rows readAll();
-    /// Writes all of the rows or none. An empty text deletes its row.
-    void write(const Rows& rows);
+    /// Writes all of the rows or none. An empty text deletes its row. The kept values go to the table
+    /// `damaged_values` in the same transaction.
+    void write(const Rows& rows, const std::vector<KeptValue>& kept = {});
     /// Moves a row that cannot be understood to the table `damaged_stores`, and reports it.
     void setRowAside(const std::string& name);
+
+    const std::string& path() const { return _path; }
 
 private:
     struct Close {

@@ -8,6 +8,8 @@
 #include "platform/storage/StoreDatabase.hpp"
 #include "platform/storage/ValueJson.hpp"
 
+#include <fmt/core.h>
+
 #include <cstdlib>
 
 namespace trx {
@@ -62,16 +64,28 @@ void Stores::flushChanged() {
     for (const auto& [name, store] : _stores) guarded([this, &name = name] { flush(name); });
 }
 
+void Stores::keepAside(const std::string& name, const std::string& key, const Value& value, std::string_view expected) {
+    _keptAside.push_back({name, key, toJson(value)});
+    const std::string file = _database ? " in " + _database->path() : "";
+    printProblem(
+        fmt::format("the saved \"{}\" of the store \"{}\"{} is not {}; it is kept in the table "
+                    "damaged_values, and its default is used",
+                    key, name, file, expected));
+}
+
 bool Stores::commit() {
+    const bool wasFailing = _failing;
     try {
-        if (_database && !_uncommitted.empty()) _database->write(_uncommitted);
+        if (_database && !(_uncommitted.empty() && _keptAside.empty())) _database->write(_uncommitted, _keptAside);
         _uncommitted.clear();
+        _keptAside.clear();
         _failing = false;
     } catch (const IOError& error) {
         if (!_failing) printProblem(std::string("progress is not saved: ") + error.what());
         _failing = true;
     }
     _secondsToRetry = _failing ? retrySeconds : 0;
+    if (_failing && !wasFailing) saveFailed.dispatch();
     return !_failing;
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "platform/core/Signal.hpp"
 #include "platform/core/Value.hpp"
+#include "platform/storage/StoreDatabase.hpp"
 
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace trx {
-
-class StoreDatabase;
 
 /// The named maps of saved progress. All flushes of one frame reach the disk as one transaction, so a purchase is
 /// whole or absent. Until open() is called the stores work alike, but live in memory only.
@@ -31,12 +33,21 @@ public:
     /// Flushes every store that differs from its last flush. Happens by itself on deactivation and at exit.
     void flushChanged();
 
+    /// Keeps a value that the store's owner cannot use, and is about to remove, in the table `damaged_values` with
+    /// the next commit, and names it on stderr. `expected` says what it should have been, such as "a flag".
+    void keepAside(const std::string& name, const std::string& key, const Value& value, std::string_view expected);
+
     /// Writes what has been flushed; happens by itself at the end of each frame. A failure is reported and returns
     /// false, and the same content is tried again later.
     bool commit();
 
     /// What the store held at its last flush: the map that the next start would find.
     Value flushedData(const std::string& name) const;
+
+    /// Whether the last commit failed, so that what has been flushed since is not on the disk yet.
+    bool failing() const { return _failing; }
+    /// Announces that commits have begun to fail; once, however often they are tried again, until one succeeds.
+    Signal<> saveFailed;
 
 private:
     struct Store {
@@ -49,6 +60,7 @@ private:
 
     std::map<std::string, Store> _stores;
     std::map<std::string, std::string> _uncommitted;
+    std::vector<StoreDatabase::KeptValue> _keptAside;
     std::unique_ptr<StoreDatabase> _database;
     bool _failing = false;
     double _secondsToRetry = 0;

@@ -15,15 +15,22 @@
 #include "kelve/utils/Utils.hpp"
 #include "platform/core/Singleton.hpp"
 #include "platform/storage/Stores.hpp"
+#include "platform/storage/ValueJson.hpp"
+#include "support/CapturedStderr.hpp"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <climits>
 #include <cmath>
+#include <memory>
+#include <tuple>
 
 namespace trx {
 namespace {
 
+using testing::AllOf;
+using testing::HasSubstr;
 using Texts = std::vector<std::string>;
 
 Value saved(const std::string& store) {
@@ -42,6 +49,26 @@ protected:
         endSingletons();
         Stores::getInstance().open(_folder.path());
         return startPlayerProgress();
+    }
+
+    /// The values kept aside in the save, by store and key, as they read back.
+    std::vector<std::tuple<std::string, std::string, Value>> keptAside() const {
+        sqlite3* connection = nullptr;
+        sqlite3_open((_folder / "progress.db").c_str(), &connection);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(connection, sqlite3_close);
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(connection, "SELECT store, key, json FROM damaged_values ORDER BY rowid", -1,
+                                     &statement, nullptr),
+                  SQLITE_OK);
+        std::vector<std::tuple<std::string, std::string, Value>> rows;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto column = [&](int index) {
+                return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, index)));
+            };
+            rows.emplace_back(column(0), column(1), parseJson(column(2)).value_or("unreadable"));
+        }
+        sqlite3_finalize(statement);
+        return rows;
     }
 
 private:
@@ -93,6 +120,38 @@ TEST_F(SavedProgress, TheStarterStaysFreeWhenTheFirstStartWasKilled) {
     EXPECT_EQ(DriverPresets::getNumOfUnlockedDrivers(), 1);
     for (const char* id : DriverPresets::randomChoose)
         EXPECT_EQ(DriverPresets::getDriver(id)->coinPrice, id == starter ? 0 : 2500);
+}
+
+TEST_F(SavedProgress, ABalanceOfTheWrongKindIsKeptAsideAndNamedAndThePlayerStartsAfresh) {
+    const ValueList odd{"5000", 1e300, NAN, -1, 2147483648.0, true, Value::list({5000})};
+    for (const Value& balance : odd) {
+        restart();
+        Stores::getInstance().data("_Crc").set("_cs", balance);
+        Stores::getInstance().flush("_Crc");
+        int coins = 0;
+        const auto reopen = [&] {
+            restart();
+            coins = Currency::getInstance().coins();
+        };
+        EXPECT_THAT(stderrOf(reopen),
+                    AllOf(IsOneLineAbout("\"_cs\""), HasSubstr("\"_Crc\""), HasSubstr("damaged_values")));
+        EXPECT_EQ(coins, 1000);
+        Currency::getInstance().earn(Currency::COINS, 5);
+
+        EXPECT_EQ(stderrOf(reopen), "");
+        EXPECT_EQ(coins, 1005);
+    }
+    const auto kept = keptAside();
+    ASSERT_EQ(kept.size(), odd.size());
+    for (std::size_t index = 0; index < odd.size(); ++index) {
+        const auto& [store, key, value] = kept[index];
+        EXPECT_EQ(store + "/" + key, "_Crc/_cs");
+        if (odd[index].isNumber() && std::isnan(odd[index].number())) {
+            EXPECT_TRUE(value.isNumber() && std::isnan(value.number()));
+        } else {
+            EXPECT_EQ(value, odd[index]);
+        }
+    }
 }
 
 TEST(DamagedSave, StartsAndKeepsWhatIsSound) {

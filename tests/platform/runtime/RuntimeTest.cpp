@@ -8,6 +8,7 @@
 #include "platform/runtime/InputQueue.hpp"
 #include "platform/runtime/Lifecycle.hpp"
 #include "platform/runtime/Timers.hpp"
+#include "support/CapturedStderr.hpp"
 #include "support/RuntimeFixture.hpp"
 
 #include <GLES3/gl3.h>
@@ -18,7 +19,10 @@
 namespace trx {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 class RuntimeTest : public RuntimeFixture {
 protected:
@@ -174,6 +178,30 @@ TEST_F(RuntimeTest, AnEmptyLinkOpensNothing) {
     Device::getInstance().openLink("");
     Device::getInstance().openLink("https://example.org");
     EXPECT_THAT(notes, ElementsAre("https://example.org"));
+}
+
+TEST_F(RuntimeTest, OnlyWebLinksAndAppPagesAreOpenedAndTheRestAreRefusedWithoutBeingShown) {
+    Device& device = Device::getInstance();
+    device.linkOpened.add(this, [&](const std::string& link) { notes.push_back(link); });
+    for (const char* link : {"http://example.org/a?b=c#d", "HTTPS://example.org"}) {
+        EXPECT_EQ(stderrOf([&] { device.openLink(link, "links.web"); }), "");
+    }
+    device.openAppPage("org.example.zoomlet-2_b");
+    EXPECT_THAT(
+        notes, ElementsAre("http://example.org/a?b=c#d", "HTTPS://example.org", "appstream://org.example.zoomlet-2_b"));
+
+    notes.clear();
+    for (const char* link : {"--help", "-https://example.org", "file:///etc/passwd", "/etc/passwd", "javascript:x",
+                             "https:/example.org", "https://", "https://example.org/ --help", "https://a\nb",
+                             "mailto:someone@example.org", "appstream://org.example.zoomlet"}) {
+        EXPECT_THAT(stderrOf([&] { device.openLink(link, "links.web"); }),
+                    AllOf(IsOneLineAbout("links.web"), Not(HasSubstr(link))))
+            << link;
+    }
+    for (const char* app : {"--help", "", "a b", "../x", "x;y", "x/y"}) {
+        EXPECT_THAT(stderrOf([&] { device.openAppPage(app); }), IsOneLineAbout("partner app")) << app;
+    }
+    EXPECT_THAT(notes, ElementsAre());
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 namespace trx {
 namespace {
 
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
 Settings settingsOf(std::string_view json) {
     const TemporaryFolder folder;
     return Settings::load(folder.write("settings.json", json));
@@ -35,6 +39,24 @@ TEST(Settings, AComplaintNamesThePlace) {
     for (const auto& [json, complaint] : cases) {
         EXPECT_THAT([text = json] { settingsOf(text); },
                     testing::ThrowsMessage<IOError>(testing::HasSubstr(complaint)));
+    }
+}
+
+TEST(Settings, ASyntaxErrorIsPlacedWithoutQuotingTheFile) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"{\"adverts\": {\"videoAppSignature\": \"s3cr3t",
+         "line 1, column 42: syntax error while parsing value - "
+         "invalid string: missing closing quote"},
+        {"{\"adverts\":\n {\"videoAppSignature\": \"s3cr3t\\q\"}}", "line 2, column 32"},
+        {"{\"social\": {\"appId\": \"s3cr3t\x01\"}}", "control character U+0001 (SOH) must be escaped"},
+        {"{\"social\": {\"appId\": \"s3cr3t\xFF\"}}", "ill-formed UTF-8 byte"},
+        {"{\"social\": {\"appId\": s3cr3t}}", "invalid literal"},
+        {"{\"social\": {\"appId\": \"s3cr3t\" \"s3cr3t\"}}", "unexpected string literal; expected '}'"},
+    };
+    for (const auto& [json, place] : cases) {
+        EXPECT_THAT([text = json] { settingsOf(text); },
+                    testing::ThrowsMessage<IOError>(AllOf(HasSubstr(place), Not(HasSubstr("s3")))))
+            << json;
     }
 }
 

@@ -132,7 +132,7 @@ TEST_F(StoresTest, AKilledProcessLeavesBothStoresOfAFrameOrNeither) {
 }
 
 TEST_F(StoresTest, SignalsAreANormalExitThatSavesUnflushedChanges) {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         const pid_t child = spawn([&] {
             std::signal(signal, SIG_DFL);
             setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -1,19 +1,23 @@
 #include "Outing.hpp"
+#include "kelve/Game.hpp"
 #include "platform/core/MissingContent.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/runtime/AppFolder.hpp"
 #include "platform/runtime/Lifecycle.hpp"
 #include "platform/runtime/Settings.hpp"
+#include "support/CapturedStderr.hpp"
 #include "support/Mutator.hpp"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace trx {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::HasSubstr;
 
 /// The game on a copy of its assets.
@@ -81,8 +85,45 @@ TEST_F(DamagedAssets, APartnerAppWithoutItsPictureIsStillOffered) {
     EXPECT_THAT(MissingContent::names(), testing::ElementsAre("absent"));
 }
 
+constexpr const char* english = "locale/en-US/locale.txt";
+
+const std::pair<std::optional<std::string>, const char*> unreadableEnglish[] = {
+    {std::nullopt, "locale.txt is missing"},
+    {"", "locale.txt holds no texts"},
+    {"# Trundlax: English\n\n  = \n", "locale.txt holds no texts"},
+    {std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0=\x01", 13), "locale.txt is damaged: "},
+};
+
+class WithoutEnglishTexts : public DamagedAssets {};
+
+TEST_P(WithoutEnglishTexts, TheGameDoesNotStartAndSaysWhichFileIsAmiss) {
+    const auto& [content, complaint] = unreadableEnglish[GetParam()];
+    if (content) {
+        replace(english, *content);
+    } else {
+        fs::remove(AppFolder::getInstance().resolve(english));
+    }
+    EXPECT_THAT(lastWords(), AllOf(HasSubstr(AppFolder::getInstance().resolve(english)), HasSubstr(complaint),
+                                   HasSubstr("cannot start without the texts of en-US")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, WithoutEnglishTexts, testing::Range(0, static_cast<int>(std::size(unreadableEnglish))));
+
+TEST_F(DamagedAssets, ADamagedLineOfALanguageIsNamedAndLeftOutForTheEnglishText) {
+    constexpr const char* german = "locale/de-DE/locale.txt";
+    replace(german, replaceAll(read(german), "BTN_SHARE = Teilen\nBTN_CANCEL = Abbrechen",
+                               "BTN_SHARE = Tei\xC3len\nBTN_CANCEL = \x01"));
+    game.store("__engine", "locale", "de-DE");
+    EXPECT_THAT(stderrOf([&] { game.boot(); }), IsOneLineAbout(AppFolder::getInstance().resolve(german) +
+                                                               " is damaged: 2 lines from line 14 on are not text"));
+    EXPECT_EQ(Game::text("BTN_SHARE"), "Share");
+    EXPECT_EQ(Game::text("BTN_CANCEL"), "Cancel");
+    EXPECT_EQ(Game::text("BTN_START"), "Start");
+    EXPECT_EQ(Game::text("VEHICLES"), "Fahrzeuge");
+    EXPECT_THAT(MissingContent::names(), testing::IsEmpty());
+}
+
 TEST_P(DamagedAssets, ALanguageFileNeverStopsTheGame) {
-    constexpr const char* english = "locale/en-US/locale.txt";
     const std::vector<std::string> tokens{"=",
                                           "\n",
                                           "\\n\\n\\n",

@@ -24,6 +24,19 @@ std::string_view classOf(const Value& value) {
     return value.get<DataStorage>() ? "[class DataStorage]" : "[class Reference]";
 }
 
+std::string_view kindName(Value::Kind kind) {
+    switch (kind) {
+        case Value::Kind::None: return "nothing";
+        case Value::Kind::Flag: return "a flag";
+        case Value::Kind::Number: return "a number";
+        case Value::Kind::Text: return "a text";
+        case Value::Kind::List: return "a list";
+        case Value::Kind::Map: return "a map";
+        case Value::Kind::Reference: break;
+    }
+    return "an object";
+}
+
 bool isEmptyContainer(const Value& value) {
     return (value.isList() && value.items().empty()) || (value.isMap() && value.members().empty());
 }
@@ -129,7 +142,14 @@ bool DataStorage::isClassAllowed(const Value& object) const {
 }
 
 void DataStorage::dropUnless(std::string_view key, Value::Kind kind) {
-    if (!isStored(key) || _data[key].kind() == kind) return;
+    if (isStored(key) && _data[key].kind() != kind) setAside(key, kindName(kind));
+}
+
+void DataStorage::setAside(std::string_view key, std::string_view expected) {
+    if (!isStored(key)) return;
+    if (const Value& value = _data[key]; !value.isNone()) {
+        Stores::getInstance().keepAside(_id, std::string(key), value, expected);
+    }
     if (hasDefaultValue(key)) {
         _data.members().erase(key);
     } else {

@@ -61,6 +61,9 @@ public:
     /// Removes a stored value of any other kind, so that the key reads as its default and can be written again.
     /// Records do this for each of their keys on opening: a save file may hold anything.
     void dropUnless(std::string_view key, Value::Kind kind);
+    /// Removes a stored value that its owner cannot use, as dropUnless() does. Unless it is none, the value is kept
+    /// aside in the save and named on stderr; `expected` says what it should have been, such as "a flag".
+    void setAside(std::string_view key, std::string_view expected);
     /// addDefaultValue(), and dropUnless() with the kind of that default.
     void addProperty(std::string_view key, const Value& defaultValue);
 

@@ -1,0 +1,74 @@
+#include "Outing.hpp"
+#include "game/display/advancedFont/textfield/MTextField.hpp"
+#include "game/window/NotificationWindow.hpp"
+#include "kelve/Game.hpp"
+#include "platform/runtime/Lifecycle.hpp"
+#include "platform/storage/Stores.hpp"
+#include "support/CapturedStderr.hpp"
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace trx {
+namespace {
+
+using testing::ElementsAre;
+
+/// Another program's write lock on the game's save, which makes each of the game's commits fail as a full disk would.
+auto lockSave(const Harness& game) {
+    sqlite3* connection = nullptr;
+    sqlite3_open((game.dataFolder() + "/progress.db").c_str(), &connection);
+    EXPECT_EQ(sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    return std::unique_ptr<sqlite3, int (*)(sqlite3*)>(connection, sqlite3_close);
+}
+
+void collectTexts(DisplayObject& object, std::vector<std::string>& texts) {
+    if (const auto* field = dynamic_cast<MTextField*>(&object)) texts.push_back(field->_getText());
+    if (const auto* sprite = dynamic_cast<Sprite*>(&object)) {
+        for (DisplayObject* child : sprite->children()) collectTexts(*child, texts);
+    }
+}
+
+/// What the notices on top say, topmost first.
+std::vector<std::string> notices(const Harness& game) {
+    std::vector<std::string> texts;
+    if (auto* notice = dynamic_cast<NotificationWindow*>(game.window())) collectTexts(*notice, texts);
+    return texts;
+}
+
+TEST(FailingSaves, AreToldToThePlayerInTheirLanguageOncePerFailureWhileTheGameKeepsTrying) {
+    Harness game(outingOptions);
+    game.store("__engine", "locale", "de-DE");
+    game.boot();
+    const std::string told = Game::text("SAVE_FAILED");
+    EXPECT_THAT(told, testing::HasSubstr("gespeichert"));
+
+    for (int failure = 0; failure < 2; ++failure) {
+        auto lock = lockSave(game);
+        const std::string said = stderrOf([&] {
+            Currency::getInstance().setCoins(2000 + failure);
+            game.wait(3);
+            EXPECT_THAT(notices(game), ElementsAre(told));
+            game.wait(300);  // five tries more
+            EXPECT_THAT(notices(game), ElementsAre(told));
+            game.press(GameEvent::CLOSE_WINDOW);
+            game.wait(300);
+            EXPECT_THAT(notices(game), ElementsAre());
+        });
+        EXPECT_THAT(said, IsOneLineAbout("not saved"));
+        EXPECT_TRUE(Stores::getInstance().failing());
+        lock.reset();
+        game.wait(90);
+        EXPECT_FALSE(Stores::getInstance().failing());
+        EXPECT_EQ(Stores::getInstance().flushedData("_Crc")["_cs"], Value(2000 + failure));
+    }
+    game.restart();
+    game.boot();
+    EXPECT_EQ(Currency::getInstance().coins(), 2001);
+    EXPECT_THAT(notices(game), ElementsAre());
+    EXPECT_EQ(game.quit(), 0);
+}
+
+}  // namespace
+}  // namespace trx
