@@ -6,7 +6,7 @@
 namespace trx {
 
 class AAssets;
-class Achievement;
+class IAchievement;
 class Image;
 class LoadDisplay;
 class LocaleManager;
@@ -118,7 +118,7 @@ protected:
     void loadDisplayDispose();
 
     /// Slides a pop-up in from the left edge. Every unlock that Game's achievement manager announces comes here.
-    virtual void showAchievement(const Achievement& achievement, Texture* iconTexture = nullptr);
+    virtual void showAchievement(const IAchievement& achievement, Texture* iconTexture = nullptr);
 
     Ref<AAssets> _assets;
 

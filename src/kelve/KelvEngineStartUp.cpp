@@ -123,7 +123,8 @@ void KelvEngine::onLocalesLoaded() {
     showLoadProgress(localesLoaded);
     essential("start", [this] { initializeGame(); });
     if (AchievementManager* achievements = Game::achievementsManager()) {
-        achievements->onAchievementUnlocked_Sig.add(this, [this](Achievement& unlocked) { showAchievement(unlocked); });
+        achievements->onAchievementUnlocked_Sig.add(this,
+                                                    [this](IAchievement& unlocked) { showAchievement(unlocked); });
     }
     listenToApplication();
     _started = true;
@@ -144,8 +145,8 @@ void KelvEngine::listenToApplication() {
     });
 }
 
-void KelvEngine::showAchievement(const Achievement& achievement, Texture* iconTexture) {
-    const auto popUp = stage().addChild(make<DefaultAchmntPopUp>(achievement.title, iconTexture));
+void KelvEngine::showAchievement(const IAchievement& achievement, Texture* iconTexture) {
+    const auto popUp = stage().addChild(make<DefaultAchmntPopUp>(achievement.title(), iconTexture));
     popUp->setPosition(-popUp->width(), 32);
 }
 

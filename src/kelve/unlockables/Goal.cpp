@@ -1,24 +1,31 @@
 #include "kelve/unlockables/Goal.hpp"
 
+#include "kelve/unlockables/achievement/IAchievement.hpp"
+#include "kelve/unlockables/objectives/IObjective.hpp"
+
 #include <algorithm>
 
 namespace trx {
 
-Goal::Goal(std::string title, std::string description, int rewardDollars, int rewardStars, Ref<DisplayObject> graphic)
-    : title(std::move(title)),
-      description(std::move(description)),
-      rewardDollars(rewardDollars),
-      rewardStars(rewardStars),
-      graphic(std::move(graphic)) {}
+template <class Contract>
+Goal<Contract>::Goal(std::string title, std::string description, int rewardDollars, int rewardStars,
+                     Ref<DisplayObject> graphic)
+    : _title(std::move(title)),
+      _description(std::move(description)),
+      _rewardDollars(rewardDollars),
+      _rewardStars(rewardStars),
+      _graphic(std::move(graphic)) {}
 
-double Goal::getUnlockedRatio() const {
+template <class Contract>
+double Goal<Contract>::getUnlockedRatio() const {
     if (_reqs.empty()) return _unlocked ? 1 : 0;
     double sum = 0;
     for (const IUnlockable* requirement : _reqs) sum += requirement->getUnlockedRatio();
     return sum / static_cast<double>(_reqs.size());
 }
 
-bool Goal::checkUnlocked(bool deepCheck) {
+template <class Contract>
+bool Goal<Contract>::checkUnlocked(bool deepCheck) {
     const auto met = [deepCheck](IUnlockable* requirement) {
         return deepCheck ? requirement->checkUnlocked(true) : requirement->unlocked();
     };
@@ -26,11 +33,15 @@ bool Goal::checkUnlocked(bool deepCheck) {
     return _unlocked;
 }
 
-void Goal::onDispose() {
-    graphic = nullptr;
-    groups.clear();
+template <class Contract>
+void Goal<Contract>::onDispose() {
+    _graphic = nullptr;
+    _groups.clear();
     _reqs.clear();
-    IUnlockable::onDispose();
+    Contract::onDispose();
 }
+
+template class Goal<IAchievement>;
+template class Goal<IObjective>;
 
 }  // namespace trx

@@ -9,9 +9,10 @@ namespace trx {
 
 class DisplayObject;
 
-/// What achievements and objectives share. It unlocks, for good, at the first check that finds all of its
-/// requirements unlocked.
-class Goal : public IUnlockable {
+/// What achievements and objectives share, over the contract of either. It unlocks, for good, at the first check that
+/// finds all of its requirements unlocked.
+template <class Contract>
+class Goal : public Contract {
 public:
     Goal(std::string title, std::string description, int rewardDollars = 0, int rewardStars = 0,
          Ref<DisplayObject> graphic = {});
@@ -23,14 +24,18 @@ public:
     double getUnlockedRatio() const override;
     bool checkUnlocked(bool deepCheck = false) override;
 
-    std::string title;
-    std::string description;
-    /// For the game to pay; the engine never does.
-    int rewardDollars;
-    int rewardStars;
-    Ref<DisplayObject> graphic;
-    /// The check groups that it is in. AchievementManager keeps these in step with its own lists.
-    std::vector<int> groups;
+    const std::string& title() const override { return _title; }
+    void setTitle(std::string title) override { _title = std::move(title); }
+    const std::string& description() const override { return _description; }
+    void setDescription(std::string description) override { _description = std::move(description); }
+    int rewardDollars() const override { return _rewardDollars; }
+    void setRewardDollars(int rewardDollars) override { _rewardDollars = rewardDollars; }
+    int rewardStars() const override { return _rewardStars; }
+    void setRewardStars(int rewardStars) override { _rewardStars = rewardStars; }
+    DisplayObject* graphic() const override { return _graphic; }
+    void setGraphic(Ref<DisplayObject> graphic) override { _graphic = std::move(graphic); }
+    void setGroups(std::vector<int> groups) override { _groups = std::move(groups); }
+    const std::vector<int>& groups() const override { return _groups; }
 
 protected:
     void onDispose() override;
@@ -38,6 +43,12 @@ protected:
     bool _unlocked = false;
 
 private:
+    std::string _title;
+    std::string _description;
+    int _rewardDollars;
+    int _rewardStars;
+    Ref<DisplayObject> _graphic;
+    std::vector<int> _groups;
     std::vector<Ref<IUnlockable>> _reqs;
 };
 

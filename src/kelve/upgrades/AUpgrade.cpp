@@ -5,7 +5,10 @@
 namespace trx {
 
 AUpgrade::AUpgrade(UpgradeClass upgradeClass, std::string title, std::string description, Ref<DisplayObject> icon)
-    : upgradeClass(upgradeClass), title(std::move(title)), description(std::move(description)), icon(std::move(icon)) {}
+    : _upgradeClass(upgradeClass),
+      _title(std::move(title)),
+      _description(std::move(description)),
+      _icon(std::move(icon)) {}
 
 bool AUpgrade::addUpgradeableObject(Object& object) {
     std::erase(_objectRef, nullptr);
@@ -33,7 +36,7 @@ void AUpgrade::dispose(bool deep) {
 void AUpgrade::onDispose() {
     dropContents();
     _objectRef.clear();
-    icon = nullptr;
+    _icon = nullptr;
     Object::onDispose();
 }
 

@@ -10,7 +10,7 @@ void LeveledUpgrade::setInitUpgrade(Ref<SingleUpgrade> step) {
 }
 
 bool LeveledUpgrade::addUpgrade(Ref<SingleUpgrade> step) {
-    if (!step || step->upgradeClass != upgradeClass) return false;
+    if (!step || step->upgradeClass() != upgradeClass()) return false;
     _upgrades.push_back(std::move(step));
     return true;
 }
@@ -27,7 +27,7 @@ bool LeveledUpgrade::unlockNextUpgrade() {
 int LeveledUpgrade::resetUnlockedUpgrades() {
     startFromInitUpgrade();
     int refund = 0;
-    for (; _activeUpgradeIndex >= 0; --_activeUpgradeIndex) refund += activeUpgrade()->cost;
+    for (; _activeUpgradeIndex >= 0; --_activeUpgradeIndex) refund += activeUpgrade()->cost();
     return refund;
 }
 

@@ -6,7 +6,7 @@ namespace trx {
 
 SingleUpgrade::SingleUpgrade(UpgradeClass upgradeClass, std::string title, std::string description,
                              Ref<DisplayObject> icon, int cost)
-    : AUpgrade(upgradeClass, std::move(title), std::move(description), std::move(icon)), cost(cost) {}
+    : AUpgrade(upgradeClass, std::move(title), std::move(description), std::move(icon)), _cost(cost) {}
 
 void SingleUpgrade::unlock() {
     _unlocked = true;

@@ -1,26 +1,25 @@
 #pragma once
 
 #include "kelve/upgrades/AUpgrade.hpp"
+#include "kelve/upgrades/ISingleUpgrade.hpp"
 #include "kelve/upgrades/NamedMembers.hpp"
-#include "kelve/upgrades/propertyUpgrade/IPropertyUpgrade.hpp"
 
 #include <optional>
 
 namespace trx {
 
 /// One step that can be bought: a cost and the changes that it makes.
-class SingleUpgrade : public AUpgrade {
+class SingleUpgrade : public AUpgrade, public ISingleUpgrade {
 public:
     SingleUpgrade(UpgradeClass upgradeClass, std::string title, std::string description, Ref<DisplayObject> icon,
                   int cost);
 
-    /// Applies the step to its objects, again at every call. Nothing locks it again.
-    void unlock();
-    bool unlocked() const { return _unlocked; }
-
-    /// Applied at once if the step is unlocked.
-    void addPropUpgrade(std::unique_ptr<IPropertyUpgrade> propertyUpgrade);
-    const std::vector<std::unique_ptr<IPropertyUpgrade>>& propertyUpgrades() const { return _propUpgrades; }
+    int cost() const override { return _cost; }
+    void setCost(int cost) { _cost = cost; }
+    void unlock() override;
+    bool unlocked() const override { return _unlocked; }
+    void addPropUpgrade(std::unique_ptr<IPropertyUpgrade> propertyUpgrade) override;
+    const std::vector<std::unique_ptr<IPropertyUpgrade>>& propertyUpgrades() const override { return _propUpgrades; }
 
     // Shorthands for addPropUpgrade(). `type` is IPropertyUpgrade::TYPE_SETTER or TYPE_ADDER.
 
@@ -33,14 +32,13 @@ public:
                     PropertyPath subPropertyNames = {});
     void addEffectPU(std::string propertyName, const Effect& effect, PropertyPath subPropertyNames = {});
 
-    int cost;
-
 protected:
     void catchUp(Object& object) override;
     void dropContents() override { _propUpgrades.clear(); }
 
 private:
     std::vector<std::unique_ptr<IPropertyUpgrade>> _propUpgrades;
+    int _cost;
     bool _unlocked = false;
 };
 

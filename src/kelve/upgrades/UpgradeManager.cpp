@@ -54,7 +54,7 @@ int UpgradeManager::numOfUnlockedLvlUpgrades() const {
 
 int UpgradeManager::getNumOfAvailableLvlUpgrades(int resources) const {
     return static_cast<int>(std::ranges::count_if(_leveledUpgrades, [resources](const LeveledUpgrade* upgrade) {
-        return upgrade->nextUpgrade() && upgrade->nextUpgrade()->cost <= resources;
+        return upgrade->nextUpgrade() && upgrade->nextUpgrade()->cost() <= resources;
     }));
 }
 

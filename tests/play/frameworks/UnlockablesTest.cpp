@@ -96,11 +96,11 @@ TEST_F(Unlockables, NeighboursUnlockInOneCheckAndOnlyOnceEach) {
 
     EXPECT_EQ(achievements().checkAchievements(ALL), 2);  // the listener's own check took "b"
     EXPECT_EQ(achievements().unlockedAchievements().size(), 3u);
-    EXPECT_TRUE(second.groups.empty());
+    EXPECT_TRUE(second.groups().empty());
 }
 
 struct ObjectiveView : IObjectiveDisplay {
-    void displayObjective(const Objective& objective) override { title = objective.title; }
+    void displayObjective(const IObjective& objective) override { title = objective.title(); }
     void displayNoObjective() override { title = "none"; }
     void setPercentageUnlocked(int value) override { percentage = value; }
 
@@ -151,8 +151,8 @@ TEST_F(Unlockables, ACircularStackWrapsAndAnEmptyOneStaysPut) {
     EXPECT_EQ(stack->moveToNextObjective(), nullptr);
     EXPECT_FALSE(stack->completed());
     for (const char* title : {"one", "two"}) stack->addObjective(make<Objective>(title, ""));
-    EXPECT_EQ(stack->moveToNextObjective()->title, "two");
-    EXPECT_EQ(stack->moveToNextObjective()->title, "one");
+    EXPECT_EQ(stack->moveToNextObjective()->title(), "two");
+    EXPECT_EQ(stack->moveToNextObjective()->title(), "one");
 }
 
 }  // namespace

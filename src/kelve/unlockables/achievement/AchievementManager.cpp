@@ -42,19 +42,23 @@ void AchievementManager::addAchievement(Ref<Achievement> achievement) {
 }
 
 void AchievementManager::addToGroup(Achievement& achievement, Group group) {
-    if (holds(achievement.groups, group)) return;
+    if (holds(achievement.groups(), group)) return;
     _groups.at(group).emplace_back(&achievement);
-    achievement.groups.push_back(group);
+    std::vector<int> groups = achievement.groups();
+    groups.push_back(group);
+    achievement.setGroups(std::move(groups));
 }
 
 void AchievementManager::removeFromGroup(Achievement& achievement, Group group) {
     std::erase(_groups.at(group), &achievement);
-    std::erase(achievement.groups, group);
+    std::vector<int> groups = achievement.groups();
+    std::erase(groups, group);
+    achievement.setGroups(std::move(groups));
 }
 
 void AchievementManager::removeFromAllGroups(Achievement& achievement) {
     for (Achievements& members : _groups) std::erase(members, &achievement);
-    achievement.groups.clear();
+    achievement.setGroups({});
 }
 
 int AchievementManager::checkAchievements(Group group) {
@@ -63,7 +67,7 @@ int AchievementManager::checkAchievements(Group group) {
     members = _groups.at(group);
     int unlocked = 0;
     for (Achievement* achievement : members) {
-        if (!holds(achievement->groups, group) || !achievement->checkUnlocked(true)) continue;
+        if (!holds(achievement->groups(), group) || !achievement->checkUnlocked(true)) continue;
         achievementUnlocked(*achievement);
         ++unlocked;
     }
@@ -98,38 +102,38 @@ void AchievementManager::unlock(Achievement* achievement, bool dispatchSignal) {
 }
 
 void AchievementManager::unlockAchievement(std::string_view achievementID, bool dispatchSignal) {
-    unlock(find(&Achievement::ID, achievementID), dispatchSignal);
+    unlock(find(&IAchievement::ID, achievementID), dispatchSignal);
 }
 
 void AchievementManager::unlockAchievementWithTitle(std::string_view achievementTitle, bool dispatchSignal) {
-    unlock(find(&Achievement::title, achievementTitle), dispatchSignal);
+    unlock(find(&IAchievement::title, achievementTitle), dispatchSignal);
 }
 
-Achievement* AchievementManager::find(std::string Achievement::*field, std::string_view value) const {
+Achievement* AchievementManager::find(Field field, std::string_view value) const {
     if (value.empty()) return nullptr;
     for (Achievement* achievement : _achievements) {
-        if (achievement->*field == value) return achievement;
+        if ((achievement->*field)() == value) return achievement;
     }
     return nullptr;
 }
 
 Achievement* AchievementManager::findAchWithAndroidID(std::string_view id) const {
-    return find(&Achievement::androidID, id);
+    return find(&IAchievement::androidID, id);
 }
 
 Achievement* AchievementManager::findAchWithAMAZONID(std::string_view id) const {
-    return find(&Achievement::amazonID, id);
+    return find(&IAchievement::amazonID, id);
 }
 
 Achievement* AchievementManager::findAchWithIOSID(std::string_view id) const {
-    return find(&Achievement::iosID, id);
+    return find(&IAchievement::iosID, id);
 }
 
-void AchievementManager::saveUnlockedAchievement(const Achievement& achievement) {
+void AchievementManager::saveUnlockedAchievement(const IAchievement& achievement) {
     if (!Game::userData()) return;
     DataStorage& store = Game::userData()->achievementData();
-    store.dropUnless(achievement.ID, Value::Kind::Flag);
-    store.set(achievement.ID, true);
+    store.dropUnless(achievement.ID(), Value::Kind::Flag);
+    store.set(achievement.ID(), true);
     store.flushData();
 }
 

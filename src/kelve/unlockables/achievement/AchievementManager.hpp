@@ -11,6 +11,7 @@
 namespace trx {
 
 class Achievement;
+class IAchievement;
 
 /// Sorts achievements into check groups, tests each group at its own moment, and announces what unlocks.
 class AchievementManager : public Object {
@@ -68,17 +69,18 @@ public:
     void unlockAchievementWithTitle(std::string_view achievementTitle, bool dispatchSignal = false);
 
     /// Both do nothing while Game has no user. Loading announces nothing.
-    void saveUnlockedAchievement(const Achievement& achievement);
+    void saveUnlockedAchievement(const IAchievement& achievement);
     void loadUnlockedAchievements();
 
-    Signal<Achievement&> onAchievementUnlocked_Sig;
+    Signal<IAchievement&> onAchievementUnlocked_Sig;
 
 protected:
     void construct() override;
     void onDispose() override;
 
 private:
-    Achievement* find(std::string Achievement::*field, std::string_view value) const;
+    using Field = const std::string& (IAchievement::*)() const;
+    Achievement* find(Field field, std::string_view value) const;
     void unlock(Achievement* achievement, bool dispatchSignal);
     void recordUnlock(Achievement& achievement);
     void startTimer();

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "kelve/unlockables/Goal.hpp"
+#include "kelve/unlockables/objectives/IObjective.hpp"
 
 namespace trx {
 
-/// A goal that waits its turn in an ObjectiveStack.
-class Objective : public Goal {
+class Objective : public Goal<IObjective> {
 public:
     using Goal::Goal;
 };

@@ -58,7 +58,7 @@ void DefaultLvlUpgradeDisplay::onCurrencyChange() {
 
 bool DefaultLvlUpgradeDisplay::canAffordNextLevel() const {
     const auto balance = balanceOf(_currency);
-    return balance && _upgrade && _upgrade->nextUpgrade() && balance->get() >= _upgrade->nextUpgrade()->cost;
+    return balance && _upgrade && _upgrade->nextUpgrade() && balance->get() >= _upgrade->nextUpgrade()->cost();
 }
 
 void DefaultLvlUpgradeDisplay::onTriggered(Event& event) {
@@ -70,7 +70,7 @@ void DefaultLvlUpgradeDisplay::onTriggered(Event& event) {
 
 void DefaultLvlUpgradeDisplay::buyNextLevel() {
     if (!canAffordNextLevel() || !_upgrade->unlockNextUpgrade()) return;
-    if (const auto balance = balanceOf(_currency)) balance->set(balance->get() - _upgrade->activeUpgrade()->cost);
+    if (const auto balance = balanceOf(_currency)) balance->set(balance->get() - _upgrade->activeUpgrade()->cost());
     onCurrencyChange();
     refreshRollOver();
 }

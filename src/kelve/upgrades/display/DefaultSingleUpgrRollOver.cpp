@@ -26,9 +26,9 @@ DefaultSingleUpgrRollOver& DefaultSingleUpgrRollOver::getSharedInstance() {
 void DefaultSingleUpgrRollOver::setUpgrade(Ref<SingleUpgrade> upgrade) {
     _upgrade = std::move(upgrade);
     if (!_upgrade) return;
-    setTitle(_upgrade->title);
-    setDescription(_upgrade->description);
-    setPrice(_upgrade->cost == 0 ? "Free" : toText(_upgrade->cost) + " ★");
+    setTitle(_upgrade->title());
+    setDescription(_upgrade->description());
+    setPrice(_upgrade->cost() == 0 ? "Free" : toText(_upgrade->cost()) + " ★");
 }
 
 void DefaultSingleUpgrRollOver::setShowPrice(bool show) {

@@ -20,7 +20,9 @@
 #include "game/objects/vehicle/parts/SwayObject.hpp"
 #include "game/physx/CollisionConstants.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/Quad.hpp"
 #include "platform/display/Renderer.hpp"
+#include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/physics/Space.hpp"
 #include "platform/scene/Camera.hpp"
@@ -320,6 +322,34 @@ TEST_F(Terrain, ACoinAnimationLastsFortyFramesAndIsReused) {
         frameAt(550);
     }
     EXPECT_EQ(pool->size(), 1);
+}
+
+TEST_F(Terrain, ACoinsGlowTakesTheColourOfItsValueAndShowsOnlyAtHighQuality) {
+    open("lvl_06");
+    CoinAnimationPool* pool = CoinAnimationPool::init(*scene, LayerGroups::COLLECTIBLES_UP, 1, 1);
+    const struct {
+        int value;
+        Color tint;
+    } cases[] = {
+        {1, 0xE7996E},    {10, 0xE7996E},   {15, 0xFFFF00},    {20, 0xFFFFFF},    {100, 0xFFFFFF}, {200, 0xFFFF00},
+        {1000, 0xFFFF00}, {2000, 0x00FFFF}, {10000, 0x00FFFF}, {10001, 0xFFFF00}, {0, 0xFFFF00},
+    };
+    for (const int quality : {4, 2}) {
+        UserData::current().graphicSettingsData().set(ParticleSettings::PARTICLES_SETTING_PROP, quality);
+        ParticleController::applyQualitySetting();
+        for (const auto& [value, tint] : cases) {
+            const PooledCoinAnimation* animation = pool->get({.x = 700, .y = -600, .extraInt = value});
+            const auto& images = static_cast<const Sprite*>(animation->view())->children();
+            ASSERT_EQ(images.size(), 4U);
+            for (std::size_t glow = 0; glow < 3; ++glow) {
+                const auto& image = static_cast<const Quad&>(*images[glow]);
+                EXPECT_EQ(image.color(), tint) << value;
+                EXPECT_EQ(image.visible(), quality == 4) << value;
+            }
+            for (int update = 0; update < 41 && !animation->kill; ++update) frameAt(550);
+            frameAt(550);
+        }
+    }
 }
 
 }  // namespace

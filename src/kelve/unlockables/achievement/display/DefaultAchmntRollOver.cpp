@@ -18,8 +18,8 @@ RollOverPanel::Metrics& DefaultAchmntRollOver::sharedMetrics() {
 void DefaultAchmntRollOver::setAchievement(Ref<Achievement> achievement) {
     _achievement = std::move(achievement);
     if (!_achievement) return;
-    setTitle(_achievement->title);
-    setDescription(_achievement->description);
+    setTitle(_achievement->title());
+    setDescription(_achievement->description());
 }
 
 void DefaultAchmntRollOver::setShowReward(bool show) {
