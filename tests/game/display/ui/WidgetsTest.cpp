@@ -61,8 +61,8 @@ TEST_F(Widgets, TheCurrencyBarFollowsTheBalancesAndPricesAreGrouped) {
     bar.setUpdateEnabled(true);
     EXPECT_EQ(bar.gemsCounter().text(), "4321");
 
-    EXPECT_EQ(PriceTag::grouped(1'002'030), "1 002 030");
-    EXPECT_EQ(PriceTag::grouped(999), "999");
+    EXPECT_EQ(PriceTag::priceToString(1'002'030), "1 002 030");
+    EXPECT_EQ(PriceTag::priceToString(999), "999");
 }
 
 TEST_F(Widgets, ThePurchaseButtonKeepsItsCoinFiveInAndCentresItsTextInTheRoomLeft) {

@@ -8,8 +8,8 @@
 
 namespace trx {
 
-std::string PriceTag::grouped(int price) {
-    return price < 1000 ? std::to_string(price) : fmt::format("{} {:03}", grouped(price / 1000), price % 1000);
+std::string PriceTag::priceToString(int price) {
+    return price < 1000 ? std::to_string(price) : fmt::format("{} {:03}", priceToString(price / 1000), price % 1000);
 }
 
 PriceTag::PriceTag(std::string_view currencyTextureName)
@@ -30,7 +30,7 @@ void PriceTag::setCurrencyTexture(std::string_view currencyTextureName) {
 }
 
 void PriceTag::setPrice(int price) {
-    _price->_setText(grouped(price));
+    _price->_setText(priceToString(price));
 }
 
 void PriceTag::setSpacing(int spacing) {

@@ -11,7 +11,7 @@ class MTextField;
 class PriceTag : public Sprite {
 public:
     /// "1 000 000". A negative price is not grouped.
-    static std::string grouped(int price);
+    static std::string priceToString(int price);
 
     explicit PriceTag(std::string_view currencyTextureName);
 
