@@ -12,6 +12,8 @@ class PriceTag : public Sprite {
 public:
     /// "1 000 000". A negative price is not grouped.
     static std::string priceToString(int price);
+    /// A group after the first: "005", "050", "500".
+    static std::string numOn3Places(int n);
 
     explicit PriceTag(std::string_view currencyTextureName);
 
