@@ -24,7 +24,8 @@ BuyBonusWindow::BuyBonusWindow(std::string bonusID, std::string driverID, Value 
       _price(DriverBonuses::getBonusPrice(_bonusID, _driverID)) {}
 
 void BuyBonusWindow::initialize() {
-    ask(DriverBonuses::getBonusTitle(_bonusID), Price::gems(_price), textWidth, questionTop, buttonGap);
+    ask(DriverBonuses::getBonusTitle(_bonusID), Price::gems(_price), textWidth, questionTop, buttonGap,
+        {this, &BuyBonusWindow::buy});
 }
 
 void BuyBonusWindow::buy() {
