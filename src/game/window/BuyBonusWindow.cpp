@@ -25,10 +25,10 @@ BuyBonusWindow::BuyBonusWindow(std::string bonusID, std::string driverID, Value 
 
 void BuyBonusWindow::initialize() {
     ask(DriverBonuses::getBonusTitle(_bonusID), Price::gems(_price), textWidth, questionTop, buttonGap,
-        {this, &BuyBonusWindow::buy});
+        {this, &BuyBonusWindow::buyVehicle});
 }
 
-void BuyBonusWindow::buy() {
+void BuyBonusWindow::buyVehicle() {
     const Driver& driver = *DriverPresets::getDriver(_driverID);
     DriverData& record = DriverData::getCachedDriverData(_driverID);
     const int slot = static_cast<int>(record.getAllBonuses(false).size());

@@ -14,7 +14,7 @@ public:
 protected:
     void initialize() override;
     /// The buy button was released.
-    void buy();
+    void buyVehicle();
 
 private:
     std::string _bonusID;
