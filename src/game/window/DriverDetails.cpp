@@ -86,11 +86,11 @@ void DriverDetails::addProgress() {
     share->setX(_purchaseButton->bounds().right() + shareGap);
     Align::horizontallyFromItem(_purchaseButton.get(), {share});
 
-    addLevelUpReward(levelUpReward, nextLevel->y() + nextLevel->height() + rewardGap);
+    setLevelUpReward(levelUpReward, nextLevel->y() + nextLevel->height() + rewardGap);
     _extent = {std::max(bounds().right(), share->bounds().right()), bounds().bottom()};
 }
 
-void DriverDetails::addLevelUpReward(int coins, double top) {
+void DriverDetails::setLevelUpReward(int coins, double top) {
     const auto plus = _progress->addChild(GFont::_getFontStyleMediumWhite());
     plus->_setText("+");
     const auto coin = _progress->addChild(imageOf("ico_coin_gold"));

@@ -32,7 +32,7 @@ protected:
 
 private:
     void addProgress();
-    void addLevelUpReward(int coins, double top);
+    void setLevelUpReward(int coins, double top);
     void showPrice(const Driver& driver);
 
     Ref<MTextField> _name;
