@@ -58,11 +58,14 @@ void DriverDetails::construct() {
     _bonuses = addChild(make<DriverBonusesDisplay>());
     _bonuses->setPosition(bonusesCorner);
 
+    o_createDriverPurchaseButton();
+    addProgress();
+}
+
+void DriverDetails::o_createDriverPurchaseButton() {
     _priceTag = make<PriceTag>("ico_coin_gold");
     _purchaseButton = addChild(ButtonFactory::create(ButtonFactory::MEDIUM, _priceTag));
     _purchaseButton->name = "buyDriver";
-
-    addProgress();
 }
 
 void DriverDetails::addProgress() {

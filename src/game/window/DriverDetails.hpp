@@ -31,6 +31,8 @@ protected:
     void construct() override;
 
 private:
+    /// A plate with the price tag as its face.
+    void o_createDriverPurchaseButton();
     void addProgress();
     void setLevelUpReward(int coins, double top);
     void showPrice(const Driver& driver);
