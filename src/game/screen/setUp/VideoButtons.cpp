@@ -40,7 +40,7 @@ void VideoButtons::construct() {
     Sprite::construct();
     setUp(_gems, gems);
     setUp(_coins, coins);
-    refresh();
+    _refreshVideoButtonView();
 }
 
 void VideoButtons::setUp(Offer& offer, const Kind& kind) {
@@ -68,28 +68,28 @@ void VideoButtons::setReward(Offer& offer, int reward, bool enabledVideo) {
     offer.reward = reward;
     offer.button->_setCurrency(reward);
     _videoEnabled = enabledVideo;
-    refresh();
+    _refreshVideoButtonView();
 }
 
 void VideoButtons::setOffered(bool offered) {
     _offered = offered;
-    refresh();
+    _refreshVideoButtonView();
 }
 
 void VideoButtons::play(const Offer& offer) {
     const auto onResult = [this, kind = offer.kind](bool completed, const std::string& currency, int reward) {
         if (completed) (UserData::current().*kind->setRunsSince)(0);
         ChartboostRewardWindow::onVideoAdResult(completed, currency, reward);
-        refresh();
+        _refreshVideoButtonView();
     };
     if (MonetizingUtils::getInstance().isVideoAdReady()) {
         videoRequested.dispatch(make<ChartboostRewardWindow>(offer.kind->currency, offer.reward,
                                                              ChartboostRewardWindow::Handler{this, onResult}));
     }
-    refresh();
+    _refreshVideoButtonView();
 }
 
-void VideoButtons::refresh() {
+void VideoButtons::_refreshVideoButtonView() {
     const bool available = _videoEnabled && _offered;
     _gems.button->setVisible(available && _gems.kind->due());
     _coins.button->setVisible(available && !_gems.kind->due() && _coins.kind->due());

@@ -36,7 +36,7 @@ private:
     void setUp(Offer& offer, const Kind& kind);
     void setReward(Offer& offer, int reward, bool enabledVideo);
     void play(const Offer& offer);
-    void refresh();
+    void _refreshVideoButtonView();
 
     Offer _gems;
     Offer _coins;
