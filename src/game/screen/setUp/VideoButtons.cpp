@@ -38,17 +38,17 @@ void VideoButtons::construct() {
                                 &UserData::setCollectVideoCoins,
                                 Constants::SHOW_BUTTON_COLLECT_VIDEO_COINS};
     Sprite::construct();
-    setUp(_gems, gems);
-    setUp(_coins, coins);
+    setUp(_gems, gems, {this, &VideoButtons::onPlayVideoForGems});
+    setUp(_coins, coins, {this, &VideoButtons::onPlayVideoForCoins});
     _refreshVideoButtonView();
 }
 
-void VideoButtons::setUp(Offer& offer, const Kind& kind) {
+void VideoButtons::setUp(Offer& offer, const Kind& kind, Button::Handler onRelease) {
     offer.kind = &kind;
     offer.button = addChild(make<CurrencyButton>(kind.icon, true, 18));
     offer.button->name = kind.buttonName;
     offer.button->_setSecondText("Watch Video");
-    offer.button->setReleaseCallback({this, [this, &offer] { play(offer); }});
+    offer.button->setReleaseCallback(std::move(onRelease));
 }
 
 void VideoButtons::_setGemsAndCoinsFromVideo(int coins, int gems, bool enabledVideo) {
@@ -74,6 +74,14 @@ void VideoButtons::setReward(Offer& offer, int reward, bool enabledVideo) {
 void VideoButtons::setOffered(bool offered) {
     _offered = offered;
     _refreshVideoButtonView();
+}
+
+void VideoButtons::onPlayVideoForCoins() {
+    play(_coins);
+}
+
+void VideoButtons::onPlayVideoForGems() {
+    play(_gems);
 }
 
 void VideoButtons::play(const Offer& offer) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kelve/display/button/Button.hpp"
 #include "platform/display/Sprite.hpp"
 
 namespace trx {
@@ -33,8 +34,11 @@ private:
         int reward = 0;
     };
 
-    void setUp(Offer& offer, const Kind& kind);
+    void setUp(Offer& offer, const Kind& kind, Button::Handler onRelease);
     void setReward(Offer& offer, int reward, bool enabledVideo);
+    // The buttons were released.
+    void onPlayVideoForCoins();
+    void onPlayVideoForGems();
     void play(const Offer& offer);
     void _refreshVideoButtonView();
 
