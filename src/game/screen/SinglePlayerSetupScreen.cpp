@@ -236,7 +236,7 @@ void SinglePlayerSetupScreen::onSelectVehicleBtnPressed() {
     PlayerData::current().setCurrentVehicleID(vehicle.id);
     _moves.enterGarage(*_vehiclePicker, garage(), beginMove(GARAGE_STATE));
     garage()._openGarageScreen();
-    MonetizingUtils::hideAdMobBanner();
+    hideBanner();
 }
 
 void SinglePlayerSetupScreen::onBackBtnPressed() {
@@ -247,7 +247,7 @@ void SinglePlayerSetupScreen::onBackBtnPressed() {
             return _moves.swapPickers(*_vehiclePicker, *_levelPicker, SetUpMoves::Turn::Backwards,
                                       beginMove(LEVEL_PICK_STATE));
         case LEVEL_PICK_STATE:
-            MonetizingUtils::hideAdMobBanner();
+            hideBanner();
             return processGameEvent(ScreenNavID::CHANGE_SCREEN, true,
                                     Value::map({{ScreenNavID::SCREEN_KEY, ScreenNavID::SCREEN_MAIN_MENU}}));
     }
@@ -295,7 +295,7 @@ void SinglePlayerSetupScreen::onPlayBtnPressed() {
     const PlayerData& player = PlayerData::current();
     Tracker::trackEvent(TrackerEvents::LEVEL_START, player.currentLevelID() + "+" + player.currentVehicleID(),
                         player.currentDriverID());
-    MonetizingUtils::hideAdMobBanner();
+    hideBanner();
     LevelSettings* track = LevelPresets::getLevelSettings(player.currentLevelID());
     if (!owned(track)) track = LevelPresets::getLevelSettings(LevelPresets::DEFAULT);
     processGameEvent(ScreenNavID::CHANGE_SCREEN, true, LevelScreen::runOn(*track));
@@ -318,6 +318,10 @@ void SinglePlayerSetupScreen::askForVideo() {
 
 void SinglePlayerSetupScreen::showBanner() const {
     if (_state != GARAGE_STATE && gamesPlayed() > gamesWithoutBanner) MonetizingUtils::showAdMobBanner();
+}
+
+void SinglePlayerSetupScreen::hideBanner() {
+    MonetizingUtils::hideAdMobBanner();
 }
 
 // Windows.
@@ -348,7 +352,7 @@ bool SinglePlayerSetupScreen::closeExternalWindow() {
 }
 
 void SinglePlayerSetupScreen::onExternalWindowWillOpen() {
-    MonetizingUtils::hideAdMobBanner();
+    hideBanner();
     MenuScreen::onExternalWindowWillOpen();
 }
 

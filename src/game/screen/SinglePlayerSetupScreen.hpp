@@ -68,6 +68,7 @@ private:
     void checkShareButtonVisibility();
     void askForVideo();
     void showBanner() const;
+    static void hideBanner();
 
     VehiclePickLevel& garage() const;
 
