@@ -175,7 +175,7 @@ void SinglePlayerSetupScreen::onStateReady() {
     MenuScreen::onStateReady();
     _levelPicker->setShown(_state == LEVEL_PICK_STATE);
     _vehiclePicker->setShown(_state == VEHICLE_PICK_STATE);
-    _state == GARAGE_STATE ? layOutGarage() : _moves.showPicker(garage());
+    _state == GARAGE_STATE ? setToGarageState() : _moves.showPicker(garage());
 
     // A new player has one way to go.
     if (gamesPlayed() <= Constants::HIDE_BACK_BUTTON) {
@@ -188,7 +188,7 @@ void SinglePlayerSetupScreen::onStateReady() {
     checkShareButtonVisibility();
 }
 
-void SinglePlayerSetupScreen::layOutGarage() {
+void SinglePlayerSetupScreen::setToGarageState() {
     garage().spawnVehicle(PlayerData::current().currentVehicleID());
     if (gamesPlayed() > Constants::SHOW_UPGRADE_BUTTONS) {
         garage().setBtnsToAnimOut();

@@ -60,7 +60,7 @@ private:
     void addButtons();
     void addCurrencies();
 
-    void layOutGarage();
+    void setToGarageState();
     /// Locks the controls, and gives the callback that ends the move.
     Callback<> beginMove(State target);
     void endMove(State target);
