@@ -173,9 +173,11 @@ VehiclePickLevel& SinglePlayerSetupScreen::garage() const {
 
 void SinglePlayerSetupScreen::onStateReady() {
     MenuScreen::onStateReady();
-    _levelPicker->setShown(_state == LEVEL_PICK_STATE);
-    _vehiclePicker->setShown(_state == VEHICLE_PICK_STATE);
-    _state == GARAGE_STATE ? setToGarageState() : _moves.showPicker(garage());
+    switch (_state) {
+        case LEVEL_PICK_STATE: setToLevelPickState(); break;
+        case VEHICLE_PICK_STATE: setToVehiclePickState(); break;
+        case GARAGE_STATE: setToGarageState(); break;
+    }
 
     // A new player has one way to go.
     if (gamesPlayed() <= Constants::HIDE_BACK_BUTTON) {
@@ -188,7 +190,21 @@ void SinglePlayerSetupScreen::onStateReady() {
     checkShareButtonVisibility();
 }
 
+void SinglePlayerSetupScreen::setToLevelPickState() {
+    _levelPicker->setShown(true);
+    _vehiclePicker->setShown(false);
+    _moves.showPicker(garage());
+}
+
+void SinglePlayerSetupScreen::setToVehiclePickState() {
+    _levelPicker->setShown(false);
+    _vehiclePicker->setShown(true);
+    _moves.showPicker(garage());
+}
+
 void SinglePlayerSetupScreen::setToGarageState() {
+    _levelPicker->setShown(false);
+    _vehiclePicker->setShown(false);
     garage().spawnVehicle(PlayerData::current().currentVehicleID());
     if (gamesPlayed() > Constants::SHOW_UPGRADE_BUTTONS) {
         garage().setBtnsToAnimOut();

@@ -60,6 +60,9 @@ private:
     void addButtons();
     void addCurrencies();
 
+    // How each state stands when it is entered at once, not by a move.
+    void setToLevelPickState();
+    void setToVehiclePickState();
     void setToGarageState();
     /// Locks the controls, and gives the callback that ends the move.
     Callback<> beginMove(State target);
