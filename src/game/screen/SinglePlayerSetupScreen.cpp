@@ -250,7 +250,7 @@ void SinglePlayerSetupScreen::onSelectVehicleBtnPressed() {
     if (vehicle.locked())
         return processGameEvent(BuyVehicleWindow::BUY_VEHICLE_WINDOW, false, anchoredUnder(*_vehiclePicker));
     PlayerData::current().setCurrentVehicleID(vehicle.id);
-    _moves.enterGarage(*_vehiclePicker, garage(), beginMove(GARAGE_STATE));
+    _moves.animatePickerOutToGarage(*_vehiclePicker, garage(), beginMove(GARAGE_STATE));
     garage()._openGarageScreen();
     hideBanner();
 }
@@ -258,7 +258,8 @@ void SinglePlayerSetupScreen::onSelectVehicleBtnPressed() {
 void SinglePlayerSetupScreen::onBackBtnPressed() {
     if (_animating) return;
     switch (_state) {
-        case GARAGE_STATE: return _moves.leaveGarage(*_vehiclePicker, garage(), beginMove(VEHICLE_PICK_STATE));
+        case GARAGE_STATE:
+            return _moves.animatePickerInFromGarage(*_vehiclePicker, garage(), beginMove(VEHICLE_PICK_STATE));
         case VEHICLE_PICK_STATE:
             return _moves.swapPickers(*_vehiclePicker, *_levelPicker, SetUpMoves::Turn::Backwards,
                                       beginMove(LEVEL_PICK_STATE));

@@ -60,7 +60,7 @@ void SetUpMoves::turnIn(Picker& picker, double fromAngle, Callback<> end) {
     tween(&drum, 1).ease(easeOutElastic).to(Prop::Z, 0).to(Prop::RotationX, 0).onComplete({this, std::move(end)});
 }
 
-void SetUpMoves::enterGarage(Picker& from, VehiclePickLevel& garage, Callback<> end) {
+void SetUpMoves::animatePickerOutToGarage(Picker& from, VehiclePickLevel& garage, Callback<> end) {
     from.priceSlider().slideOut(0, 0.4);
     buttons.back.slideOut(0, 0.4);
     tween(&from.drum(), 0.6)
@@ -80,7 +80,7 @@ void SetUpMoves::enterGarage(Picker& from, VehiclePickLevel& garage, Callback<> 
                                    }});
 }
 
-void SetUpMoves::leaveGarage(Picker& to, VehiclePickLevel& garage, Callback<> end) {
+void SetUpMoves::animatePickerInFromGarage(Picker& to, VehiclePickLevel& garage, Callback<> end) {
     garage.animateBtnsOut(garageButtonSeconds, garageButtonSpread, 0);
     for (const Slider& button : {buttons.back, buttons.play, buttons.share}) button.slideOut(0.5, 0.4);
     delayCall(0.5, {this, [this] {

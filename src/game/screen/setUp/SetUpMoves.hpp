@@ -28,8 +28,8 @@ public:
     void showGarage();
 
     void swapPickers(Picker& from, Picker& to, Turn turn, Callback<> end);
-    void enterGarage(Picker& from, VehiclePickLevel& garage, Callback<> end);
-    void leaveGarage(Picker& to, VehiclePickLevel& garage, Callback<> end);
+    void animatePickerOutToGarage(Picker& from, VehiclePickLevel& garage, Callback<> end);
+    void animatePickerInFromGarage(Picker& to, VehiclePickLevel& garage, Callback<> end);
 
     Buttons buttons;
 
