@@ -43,20 +43,20 @@ void SetUpMoves::swapPickers(Picker& from, Picker& to, Turn turn, Callback<> end
         .ease(easeInBack)
         .to(Prop::Z, swapDepth)
         .to(Prop::RotationX, angle)
-        .onComplete({this, [this, &from, &to, angle, end] {
+        .onComplete({this, [this, &from, &to, turn, end] {
                          from.setShown(false);
-                         turnIn(to, -angle, end);
+                         animatePickerIn(to, turn, end);
                      }});
 }
 
-void SetUpMoves::turnIn(Picker& picker, double fromAngle, Callback<> end) {
+void SetUpMoves::animatePickerIn(Picker& picker, Turn turn, Callback<> end) {
     picker.priceSlider().slideIn(0.6, 0.4);
     buttons.back.slideIn(0.6, 0.4);
 
     Sprite3D& drum = picker.drum();
     drum.setVisible(true);
     drum.setZ(swapDepth);
-    drum.setRotationX(fromAngle);
+    drum.setRotationX(-static_cast<int>(turn) * edgeOn);
     tween(&drum, 1).ease(easeOutElastic).to(Prop::Z, 0).to(Prop::RotationX, 0).onComplete({this, std::move(end)});
 }
 

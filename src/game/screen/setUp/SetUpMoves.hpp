@@ -34,7 +34,8 @@ public:
     Buttons buttons;
 
 private:
-    void turnIn(Picker& picker, double fromAngle, Callback<> end);
+    /// The picker turns in from edge-on, the other way round from the one that turned out.
+    void animatePickerIn(Picker& picker, Turn turn, Callback<> end);
 
     GarageBackdrop& _backdrop;
 };
