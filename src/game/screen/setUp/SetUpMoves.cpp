@@ -36,16 +36,19 @@ void SetUpMoves::showGarage() {
 }
 
 void SetUpMoves::swapPickers(Picker& from, Picker& to, Turn turn, Callback<> end) {
-    const double angle = static_cast<int>(turn) * edgeOn;
-    from.priceSlider().slideOut(0, 0.3);
+    animatePickerOut(from, turn, {this, [this, &to, turn, end] { animatePickerIn(to, turn, end); }});
+}
+
+void SetUpMoves::animatePickerOut(Picker& picker, Turn turn, Callback<> end) {
+    picker.priceSlider().slideOut(0, 0.3);
     buttons.back.slideOut(0, 0.3);
-    tween(&from.drum(), 0.6)
+    tween(&picker.drum(), 0.6)
         .ease(easeInBack)
         .to(Prop::Z, swapDepth)
-        .to(Prop::RotationX, angle)
-        .onComplete({this, [this, &from, &to, turn, end] {
-                         from.setShown(false);
-                         animatePickerIn(to, turn, end);
+        .to(Prop::RotationX, static_cast<int>(turn) * edgeOn)
+        .onComplete({this, [&picker, end] {
+                         picker.setShown(false);
+                         end();
                      }});
 }
 

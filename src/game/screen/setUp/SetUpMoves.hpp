@@ -34,6 +34,8 @@ public:
     Buttons buttons;
 
 private:
+    /// The picker turns edge-on and out of sight.
+    void animatePickerOut(Picker& picker, Turn turn, Callback<> end);
     /// The picker turns in from edge-on, the other way round from the one that turned out.
     void animatePickerIn(Picker& picker, Turn turn, Callback<> end);
 
