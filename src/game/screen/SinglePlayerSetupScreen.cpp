@@ -100,7 +100,8 @@ SinglePlayerSetupScreen::SinglePlayerSetupScreen() : MenuScreen("SinglePlayerSet
 
 void SinglePlayerSetupScreen::construct() {
     MenuScreen::construct();
-    addPickers();
+    initLevelPicker();
+    initVehiclePicker();
     addButtons();
     addCurrencies();
     askForVideo();
@@ -108,11 +109,13 @@ void SinglePlayerSetupScreen::construct() {
     hideScreen();
 }
 
-void SinglePlayerSetupScreen::addPickers() {
+void SinglePlayerSetupScreen::initLevelPicker() {
     _levelPicker = addChild(Picker::ofTracks());
     _levelPicker->chosen.add(this, &SetUp::onSelectLevelBtnPressed);
     _levelPicker->scrollingChanged.add(this, &SetUp::refreshControls);
+}
 
+void SinglePlayerSetupScreen::initVehiclePicker() {
     _vehiclePicker = addChild(Picker::ofVehicles());
     _vehiclePicker->chosen.add(this, &SetUp::onSelectVehicleBtnPressed);
     _vehiclePicker->scrollingChanged.add(this, &SetUp::refreshControls);

@@ -56,7 +56,8 @@ protected:
     void onExternalWindowClosed() override;
 
 private:
-    void addPickers();
+    void initLevelPicker();
+    void initVehiclePicker();
     void addButtons();
     void addCurrencies();
 
