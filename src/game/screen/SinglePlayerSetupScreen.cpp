@@ -3,6 +3,7 @@
 #include "game/display/ui/Fitting.hpp"
 #include "game/display/ui/button/ButtonFactory.hpp"
 #include "game/display/ui/currency/CurrencyDisplay.hpp"
+#include "game/display/ui/listSpinner/ListSpinner.hpp"
 #include "game/gameData/PlayerData.hpp"
 #include "game/gameData/UserData.hpp"
 #include "game/gameSetup/Constants.hpp"
@@ -112,6 +113,8 @@ void SinglePlayerSetupScreen::construct() {
 void SinglePlayerSetupScreen::initLevelPicker() {
     _levelPicker = addChild(Picker::ofTracks());
     _levelPicker->chosen.add(this, &SetUp::onSelectLevelBtnPressed);
+    _levelPicker->carousel().onIndexChanged_Sig.add(this, &SetUp::levelIndexChanged);
+    _levelPicker->carousel().onClickOnIndex_Sig.add(this, &SetUp::onLevelItemClick);
     _levelPicker->scrollingChanged.add(this, &SetUp::refreshControls);
 }
 
@@ -119,7 +122,29 @@ void SinglePlayerSetupScreen::initVehiclePicker() {
     _vehiclePicker = addChild(Picker::ofVehicles());
     _vehiclePicker->chosen.add(this, &SetUp::onSelectVehicleBtnPressed);
     _vehiclePicker->scrollingChanged.add(this, &SetUp::refreshControls);
-    _vehiclePicker->currentChanged.add(this, &SetUp::checkShareButtonVisibility);
+    _vehiclePicker->carousel().onIndexChanged_Sig.add(this, &SetUp::vehicleIndexChanged);
+    _vehiclePicker->carousel().onClickOnIndex_Sig.add(this, &SetUp::onVehicleItemClick);
+}
+
+void SinglePlayerSetupScreen::levelIndexChanged(int index) {
+    _levelPicker->makeCurrent(index);
+}
+
+void SinglePlayerSetupScreen::vehicleIndexChanged(int index) {
+    _vehiclePicker->makeCurrent(index);
+    checkShareButtonVisibility();
+}
+
+// Also for the selected card: a tap on its neighbour may have made that one current a moment ago.
+
+void SinglePlayerSetupScreen::onLevelItemClick(int lastIndex, int index) {
+    levelIndexChanged(index);
+    if (index == lastIndex) onSelectLevelBtnPressed();
+}
+
+void SinglePlayerSetupScreen::onVehicleItemClick(int lastIndex, int index) {
+    vehicleIndexChanged(index);
+    if (index == lastIndex) onSelectVehicleBtnPressed();
 }
 
 void SinglePlayerSetupScreen::addButtons() {

@@ -58,6 +58,11 @@ protected:
 private:
     void initLevelPicker();
     void initVehiclePicker();
+    // The carousels' index and taps.
+    void levelIndexChanged(int index);
+    void vehicleIndexChanged(int index);
+    void onLevelItemClick(int lastIndex, int index);
+    void onVehicleItemClick(int lastIndex, int index);
     void addButtons();
     void addCurrencies();
 
