@@ -12,18 +12,7 @@
 namespace trx {
 
 namespace {
-constexpr double photoWindowScale = 0.3;
-// The dark edge around the shown photo, and its shift towards the top left, in points.
-constexpr double photoBorderSizeInPx = 2;
-constexpr double photoBorderOffsetTopLeft = -0.25;
-// The paper's border at the top and the sides, and at the bottom, as shares of the shown photo's size.
-constexpr double photoBkgBorderScale = 0.03;
-constexpr double photoBkgBottomScale = 0.25;
 constexpr Color paperColor = 0xEEEEEE;
-// The card's rise, as a share of the stage's height.
-constexpr double photoHolderOffsetY = -0.15;
-/// The photo and the paper end upright.
-constexpr double endRotation = 0;
 constexpr double buttonMargin = 30;
 }  // namespace
 
