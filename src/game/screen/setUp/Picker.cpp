@@ -22,8 +22,6 @@ namespace trx {
 
 namespace {
 
-constexpr double PICKER_TO_BTN_OFFSET = 120;
-
 template <class Card, class Spacer, class Record>
 Ref<Picker> pickerOf(const std::vector<Record*>& records, std::string Record::*id) {
     const auto cards = make<ui::ListCollection>();

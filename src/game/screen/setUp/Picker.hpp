@@ -15,6 +15,9 @@ class Sprite3D;
 /// locked. Its owner follows the carousel's index and taps, and hands the index to makeCurrent().
 class Picker : public Sprite {
 public:
+    /// From the stage's middle, where the carousel stands, down to the price button.
+    static constexpr double PICKER_TO_BTN_OFFSET = 120;
+
     struct Item {
         std::string id;
         int coinPrice = 0;
