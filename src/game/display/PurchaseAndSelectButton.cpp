@@ -40,7 +40,7 @@ void PurchaseAndSelectButton::setToSelect() {
 
 void PurchaseAndSelectButton::setToPurchase(int price) {
     _face->addChild(_currencyImage);
-    layOutCaption(_currencyImage->width() + currencyImgOffsetX, PriceTag::grouped(price));
+    layOutCaption(_currencyImage->width() + currencyImgOffsetX, PriceTag::priceToString(price));
 }
 
 void PurchaseAndSelectButton::setCurrencyTexture(std::string currencyTextureName) {

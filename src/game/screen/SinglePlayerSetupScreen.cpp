@@ -3,6 +3,7 @@
 #include "game/display/ui/Fitting.hpp"
 #include "game/display/ui/button/ButtonFactory.hpp"
 #include "game/display/ui/currency/CurrencyDisplay.hpp"
+#include "game/display/ui/listSpinner/ListSpinner.hpp"
 #include "game/gameData/PlayerData.hpp"
 #include "game/gameData/UserData.hpp"
 #include "game/gameSetup/Constants.hpp"
@@ -100,7 +101,8 @@ SinglePlayerSetupScreen::SinglePlayerSetupScreen() : MenuScreen("SinglePlayerSet
 
 void SinglePlayerSetupScreen::construct() {
     MenuScreen::construct();
-    addPickers();
+    initLevelPicker();
+    initVehiclePicker();
     addButtons();
     addCurrencies();
     askForVideo();
@@ -108,15 +110,41 @@ void SinglePlayerSetupScreen::construct() {
     hideScreen();
 }
 
-void SinglePlayerSetupScreen::addPickers() {
+void SinglePlayerSetupScreen::initLevelPicker() {
     _levelPicker = addChild(Picker::ofTracks());
     _levelPicker->chosen.add(this, &SetUp::onSelectLevelBtnPressed);
+    _levelPicker->carousel().onIndexChanged_Sig.add(this, &SetUp::levelIndexChanged);
+    _levelPicker->carousel().onClickOnIndex_Sig.add(this, &SetUp::onLevelItemClick);
     _levelPicker->scrollingChanged.add(this, &SetUp::refreshControls);
+}
 
+void SinglePlayerSetupScreen::initVehiclePicker() {
     _vehiclePicker = addChild(Picker::ofVehicles());
     _vehiclePicker->chosen.add(this, &SetUp::onSelectVehicleBtnPressed);
     _vehiclePicker->scrollingChanged.add(this, &SetUp::refreshControls);
-    _vehiclePicker->currentChanged.add(this, &SetUp::checkShareButtonVisibility);
+    _vehiclePicker->carousel().onIndexChanged_Sig.add(this, &SetUp::vehicleIndexChanged);
+    _vehiclePicker->carousel().onClickOnIndex_Sig.add(this, &SetUp::onVehicleItemClick);
+}
+
+void SinglePlayerSetupScreen::levelIndexChanged(int index) {
+    _levelPicker->makeCurrent(index);
+}
+
+void SinglePlayerSetupScreen::vehicleIndexChanged(int index) {
+    _vehiclePicker->makeCurrent(index);
+    checkShareButtonVisibility();
+}
+
+// Also for the selected card: a tap on its neighbour may have made that one current a moment ago.
+
+void SinglePlayerSetupScreen::onLevelItemClick(int lastIndex, int index) {
+    levelIndexChanged(index);
+    if (index == lastIndex) onSelectLevelBtnPressed();
+}
+
+void SinglePlayerSetupScreen::onVehicleItemClick(int lastIndex, int index) {
+    vehicleIndexChanged(index);
+    if (index == lastIndex) onSelectVehicleBtnPressed();
 }
 
 void SinglePlayerSetupScreen::addButtons() {
@@ -173,9 +201,11 @@ VehiclePickLevel& SinglePlayerSetupScreen::garage() const {
 
 void SinglePlayerSetupScreen::onStateReady() {
     MenuScreen::onStateReady();
-    _levelPicker->setShown(_state == LEVEL_PICK_STATE);
-    _vehiclePicker->setShown(_state == VEHICLE_PICK_STATE);
-    _state == GARAGE_STATE ? layOutGarage() : _moves.showPicker(garage());
+    switch (_state) {
+        case LEVEL_PICK_STATE: setToLevelPickState(); break;
+        case VEHICLE_PICK_STATE: setToVehiclePickState(); break;
+        case GARAGE_STATE: setToGarageState(); break;
+    }
 
     // A new player has one way to go.
     if (gamesPlayed() <= Constants::HIDE_BACK_BUTTON) {
@@ -188,7 +218,21 @@ void SinglePlayerSetupScreen::onStateReady() {
     checkShareButtonVisibility();
 }
 
-void SinglePlayerSetupScreen::layOutGarage() {
+void SinglePlayerSetupScreen::setToLevelPickState() {
+    _levelPicker->setShown(true);
+    _vehiclePicker->setShown(false);
+    _moves.showPicker(garage());
+}
+
+void SinglePlayerSetupScreen::setToVehiclePickState() {
+    _levelPicker->setShown(false);
+    _vehiclePicker->setShown(true);
+    _moves.showPicker(garage());
+}
+
+void SinglePlayerSetupScreen::setToGarageState() {
+    _levelPicker->setShown(false);
+    _vehiclePicker->setShown(false);
     garage().spawnVehicle(PlayerData::current().currentVehicleID());
     if (gamesPlayed() > Constants::SHOW_UPGRADE_BUTTONS) {
         garage().setBtnsToAnimOut();
@@ -234,20 +278,21 @@ void SinglePlayerSetupScreen::onSelectVehicleBtnPressed() {
     if (vehicle.locked())
         return processGameEvent(BuyVehicleWindow::BUY_VEHICLE_WINDOW, false, anchoredUnder(*_vehiclePicker));
     PlayerData::current().setCurrentVehicleID(vehicle.id);
-    _moves.enterGarage(*_vehiclePicker, garage(), beginMove(GARAGE_STATE));
+    _moves.animatePickerOutToGarage(*_vehiclePicker, garage(), beginMove(GARAGE_STATE));
     garage()._openGarageScreen();
-    MonetizingUtils::hideAdMobBanner();
+    hideBanner();
 }
 
 void SinglePlayerSetupScreen::onBackBtnPressed() {
     if (_animating) return;
     switch (_state) {
-        case GARAGE_STATE: return _moves.leaveGarage(*_vehiclePicker, garage(), beginMove(VEHICLE_PICK_STATE));
+        case GARAGE_STATE:
+            return _moves.animatePickerInFromGarage(*_vehiclePicker, garage(), beginMove(VEHICLE_PICK_STATE));
         case VEHICLE_PICK_STATE:
             return _moves.swapPickers(*_vehiclePicker, *_levelPicker, SetUpMoves::Turn::Backwards,
                                       beginMove(LEVEL_PICK_STATE));
         case LEVEL_PICK_STATE:
-            MonetizingUtils::hideAdMobBanner();
+            hideBanner();
             return processGameEvent(ScreenNavID::CHANGE_SCREEN, true,
                                     Value::map({{ScreenNavID::SCREEN_KEY, ScreenNavID::SCREEN_MAIN_MENU}}));
     }
@@ -295,7 +340,7 @@ void SinglePlayerSetupScreen::onPlayBtnPressed() {
     const PlayerData& player = PlayerData::current();
     Tracker::trackEvent(TrackerEvents::LEVEL_START, player.currentLevelID() + "+" + player.currentVehicleID(),
                         player.currentDriverID());
-    MonetizingUtils::hideAdMobBanner();
+    hideBanner();
     LevelSettings* track = LevelPresets::getLevelSettings(player.currentLevelID());
     if (!owned(track)) track = LevelPresets::getLevelSettings(LevelPresets::DEFAULT);
     processGameEvent(ScreenNavID::CHANGE_SCREEN, true, LevelScreen::runOn(*track));
@@ -318,6 +363,10 @@ void SinglePlayerSetupScreen::askForVideo() {
 
 void SinglePlayerSetupScreen::showBanner() const {
     if (_state != GARAGE_STATE && gamesPlayed() > gamesWithoutBanner) MonetizingUtils::showAdMobBanner();
+}
+
+void SinglePlayerSetupScreen::hideBanner() {
+    MonetizingUtils::hideAdMobBanner();
 }
 
 // Windows.
@@ -350,7 +399,7 @@ bool SinglePlayerSetupScreen::closeExternalWindow() {
 }
 
 void SinglePlayerSetupScreen::onExternalWindowWillOpen() {
-    MonetizingUtils::hideAdMobBanner();
+    hideBanner();
     MenuScreen::onExternalWindowWillOpen();
 }
 

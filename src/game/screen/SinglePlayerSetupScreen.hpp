@@ -56,11 +56,20 @@ protected:
     void onExternalWindowClosed() override;
 
 private:
-    void addPickers();
+    void initLevelPicker();
+    void initVehiclePicker();
+    // The carousels' index and taps.
+    void levelIndexChanged(int index);
+    void vehicleIndexChanged(int index);
+    void onLevelItemClick(int lastIndex, int index);
+    void onVehicleItemClick(int lastIndex, int index);
     void addButtons();
     void addCurrencies();
 
-    void layOutGarage();
+    // How each state stands when it is entered at once, not by a move.
+    void setToLevelPickState();
+    void setToVehiclePickState();
+    void setToGarageState();
     /// Locks the controls, and gives the callback that ends the move.
     Callback<> beginMove(State target);
     void endMove(State target);
@@ -68,6 +77,7 @@ private:
     void checkShareButtonVisibility();
     void askForVideo();
     void showBanner() const;
+    static void hideBanner();
 
     VehiclePickLevel& garage() const;
 

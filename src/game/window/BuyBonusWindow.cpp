@@ -24,10 +24,11 @@ BuyBonusWindow::BuyBonusWindow(std::string bonusID, std::string driverID, Value 
       _price(DriverBonuses::getBonusPrice(_bonusID, _driverID)) {}
 
 void BuyBonusWindow::initialize() {
-    ask(DriverBonuses::getBonusTitle(_bonusID), Price::gems(_price), textWidth, questionTop, buttonGap);
+    ask(DriverBonuses::getBonusTitle(_bonusID), Price::gems(_price), textWidth, questionTop, buttonGap,
+        {this, &BuyBonusWindow::buyVehicle});
 }
 
-void BuyBonusWindow::buy() {
+void BuyBonusWindow::buyVehicle() {
     const Driver& driver = *DriverPresets::getDriver(_driverID);
     DriverData& record = DriverData::getCachedDriverData(_driverID);
     const int slot = static_cast<int>(record.getAllBonuses(false).size());

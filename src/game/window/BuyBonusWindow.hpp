@@ -13,7 +13,8 @@ public:
 
 protected:
     void initialize() override;
-    void buy() override;
+    /// The buy button was released.
+    void buyVehicle();
 
 private:
     std::string _bonusID;

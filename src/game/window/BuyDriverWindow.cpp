@@ -25,10 +25,11 @@ void BuyDriverWindow::initialize() {
     const auto balances = graphics->addChild(make<CurrencyDisplay>(false));
     balances->setPosition(half(margin + textWidth + rightMargin), balancesTop);
     balances->setUpdateEnabled(true);
-    ask(_driver->name, Price::of(*_driver), textWidth, toInt32(balances->bounds().bottom()) + gap, gap);
+    ask(_driver->name, Price::of(*_driver), textWidth, toInt32(balances->bounds().bottom()) + gap, gap,
+        {this, &BuyDriverWindow::buyDriver});
 }
 
-void BuyDriverWindow::buy() {
+void BuyDriverWindow::buyDriver() {
     if (!attempt(Purchase::of(*_driver), "BuyDriverWindow")) return;
     requestClose();
     processGameEvent(DRIVER_BOUGHT_EVENT, true, Value::map({{"ID", _driver->ID}}));

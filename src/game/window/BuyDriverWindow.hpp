@@ -18,7 +18,8 @@ public:
 
 protected:
     void initialize() override;
-    void buy() override;
+    /// The buy button was released.
+    void buyDriver();
 
 private:
     Driver* _driver;

@@ -34,7 +34,8 @@ BuyQuestionWindow::BuyQuestionWindow(Value params) : ABasicExternalWindow(std::m
     animationIn = ExternalWindowAnimations::IN_SLIDE_AND_FADE;
 }
 
-void BuyQuestionWindow::ask(const std::string& itemName, const Price& price, int textWidth, int top, int buttonGap) {
+void BuyQuestionWindow::ask(const std::string& itemName, const Price& price, int textWidth, int top, int buttonGap,
+                            Button::Handler onBuy) {
     const auto question = graphics->addChild(GFont::_getFontStyleLargeWhite());
     question->_setWidth(textWidth);
     question->_alignC();
@@ -43,7 +44,7 @@ void BuyQuestionWindow::ask(const std::string& itemName, const Price& price, int
 
     _buyBtn = graphics->addChild(o_createMediumButton(nullptr, false));
     _buyBtn->name = "buy";
-    _buyBtn->setReleaseCallback({this, &BuyQuestionWindow::buy});
+    _buyBtn->setReleaseCallback(std::move(onBuy));
     _buyBtn->setPosition(margin + half(textWidth - _buyBtn->width()), toInt32(question->bounds().bottom()) + buttonGap);
     setCaption("BUY");
 

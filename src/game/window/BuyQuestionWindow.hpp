@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/window/ABasicExternalWindow.hpp"
+#include "kelve/display/button/Button.hpp"
 
 namespace trx {
 
@@ -13,11 +14,10 @@ public:
     explicit BuyQuestionWindow(Value params = {});
 
 protected:
-    /// For initialize(): adds the question, `top` points down, and the button `buttonGap` below it; then sizes and
-    /// centres the window.
-    void ask(const std::string& itemName, const Price& price, int textWidth, int top, int buttonGap);
-    /// The buy button was released.
-    virtual void buy() = 0;
+    /// For initialize(): adds the question, `top` points down, and the button `buttonGap` below it, which calls
+    /// `onBuy` when released; then sizes and centres the window.
+    void ask(const std::string& itemName, const Price& price, int textWidth, int top, int buttonGap,
+             Button::Handler onBuy);
     /// Purchase::attempt(). After a success the button is spent, and says so.
     bool attempt(const Purchase& purchase, const std::string& source);
 

@@ -58,12 +58,15 @@ void DriverDetails::construct() {
     _bonuses = addChild(make<DriverBonusesDisplay>());
     _bonuses->setPosition(bonusesCorner);
 
+    o_createDriverPurchaseButton();
+    addProgress();
+}
+
+void DriverDetails::o_createDriverPurchaseButton() {
     _priceTag = make<PriceTag>("ico_coin_gold");
     _purchaseButton =
         addChild(ButtonFactory::create(ButtonFactory::MEDIUM, _priceTag, {}, ButtonFactory::Press::Stays));
     _purchaseButton->name = "buyDriver";
-
-    addProgress();
 }
 
 void DriverDetails::addProgress() {
@@ -87,11 +90,11 @@ void DriverDetails::addProgress() {
     share->setX(_purchaseButton->bounds().right() + shareGap);
     Align::horizontallyFromItem(_purchaseButton.get(), {share});
 
-    addLevelUpReward(levelUpReward, nextLevel->y() + nextLevel->height() + rewardGap);
+    setLevelUpReward(levelUpReward, nextLevel->y() + nextLevel->height() + rewardGap);
     _extent = {std::max(bounds().right(), share->bounds().right()), bounds().bottom()};
 }
 
-void DriverDetails::addLevelUpReward(int coins, double top) {
+void DriverDetails::setLevelUpReward(int coins, double top) {
     const auto plus = _progress->addChild(GFont::_getFontStyleMediumWhite());
     plus->_setText("+");
     const auto coin = _progress->addChild(imageOf("ico_coin_gold"));

@@ -31,8 +31,10 @@ protected:
     void construct() override;
 
 private:
+    /// A plate with the price tag as its face.
+    void o_createDriverPurchaseButton();
     void addProgress();
-    void addLevelUpReward(int coins, double top);
+    void setLevelUpReward(int coins, double top);
     void showPrice(const Driver& driver);
 
     Ref<MTextField> _name;

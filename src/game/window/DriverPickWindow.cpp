@@ -68,7 +68,7 @@ Ref<ui::Scroller> DriverPickWindow::addRoster() {
         const auto button = scroller->viewPort().addChild(make<DriverInfoButton>(&DriverData::getCachedDriverData(id)));
         button->name = id;
         button->setTouchEnabled(true);
-        button->onTouch_Sig.add(this, [this, id] { pick(id); });
+        button->onTouch_Sig.add(this, [this, id] { onDriverClicked(id); });
         _roster.push_back(button);
     }
     const Point grid =
@@ -78,7 +78,7 @@ Ref<ui::Scroller> DriverPickWindow::addRoster() {
     return scroller;
 }
 
-void DriverPickWindow::pick(const std::string& driverID) {
+void DriverPickWindow::onDriverClicked(const std::string& driverID) {
     if (!DriverPresets::getDriver(driverID)->locked()) PlayerData::current().setCurrentDriverID(driverID);
     updateGraphics(driverID);
 }
@@ -140,7 +140,7 @@ void DriverPickWindow::onExternalWindowWillClose() {
     if (dynamic_cast<DriverBonusPurchaseWindow*>(openedExtWindow())) {
         _details->bonuses().updateDriver(_displayed->ID);
     } else if (dynamic_cast<UnlockWindow*>(openedExtWindow())) {
-        pick(_displayed->ID);
+        onDriverClicked(_displayed->ID);
     }
     ABasicExternalWindow::onExternalWindowWillClose();
 }

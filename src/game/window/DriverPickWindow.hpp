@@ -36,7 +36,7 @@ protected:
 private:
     Ref<ui::Scroller> addRoster();
     /// Shows a driver, who also becomes the current one unless locked.
-    void pick(const std::string& driverID);
+    void onDriverClicked(const std::string& driverID);
     void updateGraphics(const std::string& driverID);
 
     void buyDriver();

@@ -12,16 +12,7 @@
 namespace trx {
 
 namespace {
-constexpr double photoWindowScale = 0.3;
-// The dark edge around the shown photo, and its shift towards the top left, in points.
-constexpr double photoBorderSizeInPx = 2;
-constexpr double photoBorderOffsetTopLeft = -0.25;
-// The paper's border at the top and the sides, and at the bottom, as shares of the shown photo's size.
-constexpr double photoBkgBorderScale = 0.03;
-constexpr double photoBkgBottomScale = 0.25;
 constexpr Color paperColor = 0xEEEEEE;
-// The card's rise, as a share of the stage's height.
-constexpr double photoHolderOffsetY = -0.15;
 constexpr double buttonMargin = 30;
 }  // namespace
 
@@ -95,9 +86,13 @@ void PhotoShareWindow::develop() {
     const auto smooth = [this] {
         _photoImage->setTexture(InstantPrint::reduced(_photoImage->texture(), photoWindowScale));
     };
-    tween(_photoImage, 0.4).ease(easeIn).to(Prop::Scale, photoWindowScale).onComplete({this, smooth});
+    tween(_photoImage, 0.4)
+        .ease(easeIn)
+        .to(Prop::Scale, photoWindowScale)
+        .to(Prop::Rotation, endRotation)
+        .onComplete({this, smooth});
     tween(_photoHolder, 0.4).to(Prop::Y, photoHolderOffsetY * stage()->stageHeight());
-    tween(_paper, 0.4).delay(0.4).ease(easeOutBack).to(Prop::Scale, 1);
+    tween(_paper, 0.4).delay(0.4).ease(easeOutBack).to(Prop::Scale, 1).to(Prop::Rotation, endRotation);
     tween(_btnHolder, 0.4).delay(0.4).ease(easeOutBack).to(Prop::Alpha, 1).to(Prop::RotationX, 0);
 }
 

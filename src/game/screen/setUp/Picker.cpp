@@ -22,8 +22,6 @@ namespace trx {
 
 namespace {
 
-constexpr double PICKER_TO_BTN_OFFSET = 120;
-
 template <class Card, class Spacer, class Record>
 Ref<Picker> pickerOf(const std::vector<Record*>& records, std::string Record::*id) {
     const auto cards = make<ui::ListCollection>();
@@ -65,8 +63,6 @@ void Picker::construct() {
     _drum->addChild(_carousel);
     _carousel->showThreeCells();
     _carousel->setPosition(half(-_carousel->width()), half(-_carousel->height()));
-    _carousel->onIndexChanged_Sig.add(this, &Picker::makeCurrent);
-    _carousel->onClickOnIndex_Sig.add(this, &Picker::onCardTapped);
     _carousel->onScrollStateChanged_Sig.add(this, [this] { scrollingChanged.dispatch(); });
     setShown(false);
 }
@@ -121,16 +117,8 @@ bool Picker::scrolling() const {
 }
 
 void Picker::makeCurrent(int cardIndex) {
-    // A spacer stands for the card beside it.
     _current = static_cast<std::size_t>(std::clamp(cardIndex - 1, 0, static_cast<int>(_items.size()) - 1));
     showPrice();
-    currentChanged.dispatch();
-}
-
-void Picker::onCardTapped(int lastIndex, int cardIndex) {
-    // Also for the selected card: a tap on its neighbour may have made that one current a moment ago.
-    makeCurrent(cardIndex);
-    if (cardIndex == lastIndex) chosen.dispatch();
 }
 
 void Picker::showPrice() {

@@ -12,9 +12,12 @@ class PurchaseAndSelectButton;
 class Sprite3D;
 
 /// A carousel of a catalogue's cards in the middle of the stage, with a price button under it while the centred card is
-/// locked. A tap on the centred card, or on that button, chooses it.
+/// locked. Its owner follows the carousel's index and taps, and hands the index to makeCurrent().
 class Picker : public Sprite {
 public:
+    /// From the stage's middle, where the carousel stands, down to the price button.
+    static constexpr double PICKER_TO_BTN_OFFSET = 120;
+
     struct Item {
         std::string id;
         int coinPrice = 0;
@@ -33,6 +36,8 @@ public:
     void jumpTo(std::string_view id);
     /// Brings the centred card and the price button up to date, after a purchase.
     void refresh();
+    /// The carousel's index: a spacer stands for the card beside it.
+    void makeCurrent(int cardIndex);
 
     /// At rest, or out of sight; ends any move.
     void setShown(bool shown);
@@ -50,8 +55,7 @@ public:
 
     ListSpinner& carousel() const { return *_carousel; }
 
-    Signal<> currentChanged;
-    /// The current item, locked or not.
+    /// The price button was released, for the current item.
     Signal<> chosen;
     Signal<> scrollingChanged;
 
@@ -60,8 +64,6 @@ protected:
 
 private:
     void addPriceButton();
-    void makeCurrent(int cardIndex);
-    void onCardTapped(int lastIndex, int cardIndex);
     void showPrice();
 
     Ref<ListSpinner> _carousel;

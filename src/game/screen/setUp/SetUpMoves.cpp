@@ -36,31 +36,34 @@ void SetUpMoves::showGarage() {
 }
 
 void SetUpMoves::swapPickers(Picker& from, Picker& to, Turn turn, Callback<> end) {
-    const double angle = static_cast<int>(turn) * edgeOn;
-    from.priceSlider().slideOut(0, 0.3);
+    animatePickerOut(from, turn, {this, [this, &to, turn, end] { animatePickerIn(to, turn, end); }});
+}
+
+void SetUpMoves::animatePickerOut(Picker& picker, Turn turn, Callback<> end) {
+    picker.priceSlider().slideOut(0, 0.3);
     buttons.back.slideOut(0, 0.3);
-    tween(&from.drum(), 0.6)
+    tween(&picker.drum(), 0.6)
         .ease(easeInBack)
         .to(Prop::Z, swapDepth)
-        .to(Prop::RotationX, angle)
-        .onComplete({this, [this, &from, &to, angle, end] {
-                         from.setShown(false);
-                         turnIn(to, -angle, end);
+        .to(Prop::RotationX, static_cast<int>(turn) * edgeOn)
+        .onComplete({this, [&picker, end] {
+                         picker.setShown(false);
+                         end();
                      }});
 }
 
-void SetUpMoves::turnIn(Picker& picker, double fromAngle, Callback<> end) {
+void SetUpMoves::animatePickerIn(Picker& picker, Turn turn, Callback<> end) {
     picker.priceSlider().slideIn(0.6, 0.4);
     buttons.back.slideIn(0.6, 0.4);
 
     Sprite3D& drum = picker.drum();
     drum.setVisible(true);
     drum.setZ(swapDepth);
-    drum.setRotationX(fromAngle);
+    drum.setRotationX(-static_cast<int>(turn) * edgeOn);
     tween(&drum, 1).ease(easeOutElastic).to(Prop::Z, 0).to(Prop::RotationX, 0).onComplete({this, std::move(end)});
 }
 
-void SetUpMoves::enterGarage(Picker& from, VehiclePickLevel& garage, Callback<> end) {
+void SetUpMoves::animatePickerOutToGarage(Picker& from, VehiclePickLevel& garage, Callback<> end) {
     from.priceSlider().slideOut(0, 0.4);
     buttons.back.slideOut(0, 0.4);
     tween(&from.drum(), 0.6)
@@ -80,7 +83,7 @@ void SetUpMoves::enterGarage(Picker& from, VehiclePickLevel& garage, Callback<> 
                                    }});
 }
 
-void SetUpMoves::leaveGarage(Picker& to, VehiclePickLevel& garage, Callback<> end) {
+void SetUpMoves::animatePickerInFromGarage(Picker& to, VehiclePickLevel& garage, Callback<> end) {
     garage.animateBtnsOut(garageButtonSeconds, garageButtonSpread, 0);
     for (const Slider& button : {buttons.back, buttons.play, buttons.share}) button.slideOut(0.5, 0.4);
     delayCall(0.5, {this, [this] {

@@ -28,13 +28,16 @@ public:
     void showGarage();
 
     void swapPickers(Picker& from, Picker& to, Turn turn, Callback<> end);
-    void enterGarage(Picker& from, VehiclePickLevel& garage, Callback<> end);
-    void leaveGarage(Picker& to, VehiclePickLevel& garage, Callback<> end);
+    void animatePickerOutToGarage(Picker& from, VehiclePickLevel& garage, Callback<> end);
+    void animatePickerInFromGarage(Picker& to, VehiclePickLevel& garage, Callback<> end);
 
     Buttons buttons;
 
 private:
-    void turnIn(Picker& picker, double fromAngle, Callback<> end);
+    /// The picker turns edge-on and out of sight.
+    void animatePickerOut(Picker& picker, Turn turn, Callback<> end);
+    /// The picker turns in from edge-on, the other way round from the one that turned out.
+    void animatePickerIn(Picker& picker, Turn turn, Callback<> end);
 
     GarageBackdrop& _backdrop;
 };

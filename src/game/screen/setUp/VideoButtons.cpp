@@ -38,17 +38,17 @@ void VideoButtons::construct() {
                                 &UserData::setCollectVideoCoins,
                                 Constants::SHOW_BUTTON_COLLECT_VIDEO_COINS};
     Sprite::construct();
-    setUp(_gems, gems);
-    setUp(_coins, coins);
-    refresh();
+    setUp(_gems, gems, {this, &VideoButtons::onPlayVideoForGems});
+    setUp(_coins, coins, {this, &VideoButtons::onPlayVideoForCoins});
+    _refreshVideoButtonView();
 }
 
-void VideoButtons::setUp(Offer& offer, const Kind& kind) {
+void VideoButtons::setUp(Offer& offer, const Kind& kind, Button::Handler onRelease) {
     offer.kind = &kind;
     offer.button = addChild(make<CurrencyButton>(kind.icon, true, 18));
     offer.button->name = kind.buttonName;
     offer.button->_setSecondText("Watch Video");
-    offer.button->setReleaseCallback({this, [this, &offer] { play(offer); }});
+    offer.button->setReleaseCallback(std::move(onRelease));
 }
 
 void VideoButtons::_setGemsAndCoinsFromVideo(int coins, int gems, bool enabledVideo) {
@@ -68,28 +68,36 @@ void VideoButtons::setReward(Offer& offer, int reward, bool enabledVideo) {
     offer.reward = reward;
     offer.button->_setCurrency(reward);
     _videoEnabled = enabledVideo;
-    refresh();
+    _refreshVideoButtonView();
 }
 
 void VideoButtons::setOffered(bool offered) {
     _offered = offered;
-    refresh();
+    _refreshVideoButtonView();
+}
+
+void VideoButtons::onPlayVideoForCoins() {
+    play(_coins);
+}
+
+void VideoButtons::onPlayVideoForGems() {
+    play(_gems);
 }
 
 void VideoButtons::play(const Offer& offer) {
     const auto onResult = [this, kind = offer.kind](bool completed, const std::string& currency, int reward) {
         if (completed) (UserData::current().*kind->setRunsSince)(0);
         ChartboostRewardWindow::onVideoAdResult(completed, currency, reward);
-        refresh();
+        _refreshVideoButtonView();
     };
     if (MonetizingUtils::getInstance().isVideoAdReady()) {
         videoRequested.dispatch(make<ChartboostRewardWindow>(offer.kind->currency, offer.reward,
                                                              ChartboostRewardWindow::Handler{this, onResult}));
     }
-    refresh();
+    _refreshVideoButtonView();
 }
 
-void VideoButtons::refresh() {
+void VideoButtons::_refreshVideoButtonView() {
     const bool available = _videoEnabled && _offered;
     _gems.button->setVisible(available && _gems.kind->due());
     _coins.button->setVisible(available && !_gems.kind->due() && _coins.kind->due());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kelve/display/button/Button.hpp"
 #include "platform/display/Sprite.hpp"
 
 namespace trx {
@@ -33,10 +34,13 @@ private:
         int reward = 0;
     };
 
-    void setUp(Offer& offer, const Kind& kind);
+    void setUp(Offer& offer, const Kind& kind, Button::Handler onRelease);
     void setReward(Offer& offer, int reward, bool enabledVideo);
+    // The buttons were released.
+    void onPlayVideoForCoins();
+    void onPlayVideoForGems();
     void play(const Offer& offer);
-    void refresh();
+    void _refreshVideoButtonView();
 
     Offer _gems;
     Offer _coins;

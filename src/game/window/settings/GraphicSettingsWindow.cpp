@@ -10,10 +10,6 @@ namespace trx {
 
 namespace {
 
-constexpr int offsetX = 40;
-constexpr int offsetY = 30;
-constexpr int spacingX = 5;
-constexpr int spacingY = 10;
 constexpr int labelWidth = 200;
 constexpr int valueWidth = 100;
 constexpr int rowHeight = 35;

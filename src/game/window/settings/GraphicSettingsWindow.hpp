@@ -10,6 +10,11 @@ namespace trx {
 class GraphicSettingsWindow : public ABasicExternalWindow {
 public:
     static constexpr const char* GRAPHIC_SETTINGS_WND = "gsWnd";
+    /// The first row's corner, and the gaps between the columns and between the rows.
+    static constexpr int offsetX = 40;
+    static constexpr int offsetY = 30;
+    static constexpr int spacingX = 5;
+    static constexpr int spacingY = 10;
 
     using ABasicExternalWindow::ABasicExternalWindow;
 

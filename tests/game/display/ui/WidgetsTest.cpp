@@ -61,8 +61,10 @@ TEST_F(Widgets, TheCurrencyBarFollowsTheBalancesAndPricesAreGrouped) {
     bar.setUpdateEnabled(true);
     EXPECT_EQ(bar.gemsCounter().text(), "4321");
 
-    EXPECT_EQ(PriceTag::grouped(1'002'030), "1 002 030");
-    EXPECT_EQ(PriceTag::grouped(999), "999");
+    const std::pair<int, const char*> prices[] = {
+        {0, "0"},           {999, "999"},         {1000, "1 000"},          {1005, "1 005"},
+        {25'000, "25 000"}, {100'050, "100 050"}, {1'002'030, "1 002 030"}, {-5000, "-5000"}};
+    for (const auto& [price, shown] : prices) EXPECT_EQ(PriceTag::priceToString(price), shown) << price;
 }
 
 TEST_F(Widgets, ThePurchaseButtonKeepsItsCoinFiveInAndCentresItsTextInTheRoomLeft) {

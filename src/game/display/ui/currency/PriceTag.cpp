@@ -4,12 +4,17 @@
 #include "game/display/advancedFont/GFont.hpp"
 #include "kelve/assets/AAssets.hpp"
 
-#include <fmt/core.h>
-
 namespace trx {
 
-std::string PriceTag::grouped(int price) {
-    return price < 1000 ? std::to_string(price) : fmt::format("{} {:03}", grouped(price / 1000), price % 1000);
+std::string PriceTag::priceToString(int price) {
+    return price < 1000 ? std::to_string(price) : priceToString(price / 1000) + " " + numOn3Places(price % 1000);
+}
+
+std::string PriceTag::numOn3Places(int n) {
+    const std::string digits = std::to_string(n);
+    if (n <= 9) return "00" + digits;
+    if (n <= 99) return "0" + digits;
+    return digits;
 }
 
 PriceTag::PriceTag(std::string_view currencyTextureName)
@@ -30,7 +35,7 @@ void PriceTag::setCurrencyTexture(std::string_view currencyTextureName) {
 }
 
 void PriceTag::setPrice(int price) {
-    _price->_setText(grouped(price));
+    _price->_setText(priceToString(price));
 }
 
 void PriceTag::setSpacing(int spacing) {

@@ -11,7 +11,9 @@ class MTextField;
 class PriceTag : public Sprite {
 public:
     /// "1 000 000". A negative price is not grouped.
-    static std::string grouped(int price);
+    static std::string priceToString(int price);
+    /// A group after the first: "005", "050", "500".
+    static std::string numOn3Places(int n);
 
     explicit PriceTag(std::string_view currencyTextureName);
 
