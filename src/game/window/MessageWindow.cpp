@@ -9,7 +9,9 @@ namespace trx {
 
 namespace {
 constexpr double textWidth = 300;
-constexpr double margin = 10;
+/// The frame's face begins 8 points in and its corner screws reach 16 points in: at this margin a full line of text
+/// keeps a few points off the frame, and the text's corners stay clear of the screws.
+constexpr double margin = 15;
 constexpr double spacing = 10;
 }  // namespace
 
