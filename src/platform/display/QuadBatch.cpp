@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace trx {
@@ -100,9 +101,25 @@ void QuadBatch::add(const Vertices& quad, const DrawSettings& settings, Traits t
     _traits = {_traits.opaque && traits.opaque, _traits.untinted && traits.untinted};
 }
 
+void QuadBatch::mix(std::span<const std::byte> bytes) {
+    // FNV-1a over whole words: quick, and a vertex that moves by one bit changes the hash.
+    constexpr std::uint64_t prime = 0x100000001B3;
+    std::uint64_t hash = _fingerprint;
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= bytes.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        hash = (hash ^ word) * prime;
+    }
+    for (; i < bytes.size(); ++i) hash = (hash ^ static_cast<std::uint64_t>(bytes[i])) * prime;
+    _fingerprint = hash ^ (hash >> 29U);
+}
+
 void QuadBatch::flush() {
     if (_quads.empty()) return;
     const auto indices = static_cast<int>(_quads.size() * 6);
+    static_assert(sizeof(Vertices) == 4 * (6 * sizeof(float)), "vertices are hashed as they lie, with no padding");
+    mix(std::as_bytes(std::span(_quads)));
     if (!_muted) {
         if (_vertexArray == 0) createBuffers();
         glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
@@ -135,6 +152,14 @@ ShaderProgram& QuadBatch::programFor(const DrawSettings& settings, Traits traits
 
 void QuadBatch::submit(unsigned vertexArray, int indices, const DrawSettings& settings, Traits traits) {
     ++_drawCalls;
+    for (const double value : {static_cast<double>(vertexArray), static_cast<double>(indices),
+                               static_cast<double>(settings.texture), static_cast<double>(settings.blendMode),
+                               static_cast<double>(reinterpret_cast<std::uintptr_t>(settings.program)),
+                               settings.scissor.x, settings.scissor.y, settings.scissor.width, settings.scissor.height,
+                               traits.opaque ? 1.0 : 0.0, traits.untinted ? 1.0 : 0.0}) {
+        mix(value);
+    }
+    if (settings.colorMatrix) mix(std::as_bytes(std::span(settings.colorMatrix->values)));
     if (_muted) return;
     (settings.program ? *settings.program : programFor(settings, traits)).use();
     const bool covers = traits.opaque && settings.blendMode == BlendMode::Normal && !settings.colorMatrix;

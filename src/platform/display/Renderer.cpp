@@ -114,11 +114,14 @@ void Renderer::drawTexture(const Texture& texture, const Rectangle& rectangle, P
 void Renderer::drawMesh(const Mesh& mesh, ShaderProgram& program, const Texture* texture, int triangles) {
     if (_state.culled || triangles <= 0 || mesh.handle() == 0) return;
     flush();
+    const Point3 origin = project({});
+    const Point3 x = project({1, 0}) - origin;
+    const Point3 y = project({0, 1}) - origin;
+    const std::initializer_list<double> transform{x.x, x.y, x.z, y.x, y.y, y.z, origin.x, origin.y, origin.z};
+    for (const double value : transform) _batch.mix(value);
+    _batch.mix(_state.alpha);
     if (!_batch.muted()) {
-        const Point3 origin = project({});
-        const Point3 x = project({1, 0}) - origin;
-        const Point3 y = project({0, 1}) - origin;
-        program.setUniform("transform", {x.x, x.y, x.z, y.x, y.y, y.z, origin.x, origin.y, origin.z});
+        program.setUniform("transform", transform);
         program.setUniform("alpha", {_state.alpha});
     }
     DrawSettings settings = _state.settings;
@@ -183,10 +186,39 @@ void Renderer::finish() {
     glFinish();
 }
 
+std::uint64_t Renderer::fingerprint(const std::function<void()>& draw, bool probe, bool again) {
+    _batch.flush();
+    _batch.restartFingerprint();
+    _fingerprinting = true;
+    _probing = probe;
+    _walkedAgain = again;
+    try {
+        draw();
+    } catch (...) {
+        _fingerprinting = _probing = _walkedAgain = false;
+        throw;
+    }
+    _fingerprinting = _probing = _walkedAgain = false;
+    _batch.flush();
+    _batch.mix(static_cast<double>(_contentChanges));
+    return _batch.fingerprint();
+}
+
+void Renderer::noteUniform(std::span<const float> values) {
+    // In a fingerprinted drawing, the window's own uniforms are mixed in by whoever sets them, since a probe does
+    // not set them; those of passes into textures are set in every walk.
+    if (!_fingerprinting) return noteContentChange();
+    if (!_target.isWindow) _batch.mix(std::as_bytes(values));
+}
+
 void Renderer::setTarget(const Target& target) {
     flush();
     _target = target;
-    _batch.setMuted(target.isWindow && !FrameLoop::getInstance().frameIsShown());
+    _batch.setMuted(target.isWindow && (_probing || !FrameLoop::getInstance().frameIsShown()));
+    for (const double value : {static_cast<double>(target.framebuffer), target.viewport.x, target.viewport.y,
+                               target.viewport.width, target.viewport.height}) {
+        _batch.mix(value);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     if (target.viewport.empty()) {  // the outermost pass is over
         _colorMatricesUsed = 0;
@@ -202,7 +234,9 @@ Renderer::Pass::Pass(Renderer& renderer, const RenderTexture& texture, const Rec
                       {0, 0, texture.nativeWidth(), texture.nativeHeight()},
                       area,
                       clipMatrix(area, false),
-                      false}) {}
+                      false}) {
+    if (!renderer._fingerprinting) renderer.noteContentChange();  // what it draws is hashed only inside one
+}
 
 Renderer::Pass::Pass(Renderer& renderer, const Rectangle& viewport, const Rectangle& area)
     : Pass(renderer, {0, viewport, area, clipMatrix(area, true), true}) {}
@@ -222,6 +256,8 @@ Renderer::Pass::~Pass() {
 
 void Renderer::Pass::clear(Color color, double alpha) {
     _renderer.flush();
+    _renderer._batch.mix(static_cast<double>(color));
+    _renderer._batch.mix(alpha);
     if (_renderer._batch.muted()) return;
     const Rectangle& viewport = _renderer._target.viewport;
     const Pixel pixel = Pixel::of(color, alpha);

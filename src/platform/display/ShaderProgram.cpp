@@ -3,6 +3,7 @@
 #include "platform/core/Errors.hpp"
 #include "platform/core/Singleton.hpp"
 #include "platform/display/QuadBatch.hpp"
+#include "platform/display/Renderer.hpp"
 
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
@@ -76,6 +77,8 @@ void ShaderProgram::use() const {
 void ShaderProgram::setUniform(const char* uniform, std::initializer_list<double> values) {
     std::array<GLfloat, 16> floats{};
     std::copy_n(values.begin(), std::min(values.size(), floats.size()), floats.begin());
+    if (auto* renderer = existingSingleton<Renderer>())
+        renderer->noteUniform(std::span(floats).first(std::min(values.size(), floats.size())));
     use();
     const GLint location = glGetUniformLocation(_handle, uniform);
     switch (values.size()) {
