@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <ctime>
 #include <fstream>
-#include <iterator>
 
 namespace trx {
 
@@ -146,21 +145,10 @@ private:
         _figures.emplace_back("draw_calls", median(drawCalls));
 
         // In the main thread's CPU time, which a busy machine does not stretch as it stretches the time on the wall.
-        // Near and far take turns, in fresh runs, so that a machine that grows busier or quieter meanwhile moves both
-        // alike; measured one after the other, their ratio moved by a third between identical runs.
-        std::vector<double> near;
-        std::vector<double> far;
-        for (int round = 0; round < 3; ++round) {
-            if (round > 0) {
-                _game.event(ScreenNavID::CHANGE_SCREEN, LevelEvents::toGarage());
-                _game.untilScreen("scr_sps");
-                startRun();
-            }
-            travelTo(nearX);
-            std::ranges::copy(drive(1000, false), std::back_inserter(near));
-            travelTo(farX);
-            std::ranges::copy(drive(1000, false), std::back_inserter(far));
-        }
+        travelTo(nearX);
+        const std::vector<double> near = drive(3000, false);
+        travelTo(farX);
+        const std::vector<double> far = drive(3000, false);
         std::vector<double> cpu = near;
         cpu.insert(cpu.end(), far.begin(), far.end());
         _figures.emplace_back("cpu_ms", median(cpu));
