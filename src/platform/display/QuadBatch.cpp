@@ -43,9 +43,10 @@ constexpr const char* fragmentSource = R"(
 
 void setColorMatrix(ShaderProgram& program, const ColorMatrix& matrix) {
     const auto& m = matrix.values;
-    program.setUniform("factors", {m[0], m[1], m[2], m[3], m[5], m[6], m[7], m[8], m[10], m[11], m[12], m[13], m[15],
-                                   m[16], m[17], m[18]});
-    program.setUniform("offsets", {m[4], m[9], m[14], m[19]});
+    // The matrix is part of the batch's settings, which are hashed in every walk, muted or not.
+    program.setUniformUnnoted("factors", {m[0], m[1], m[2], m[3], m[5], m[6], m[7], m[8], m[10], m[11], m[12], m[13],
+                                          m[15], m[16], m[17], m[18]});
+    program.setUniformUnnoted("offsets", {m[4], m[9], m[14], m[19]});
 }
 
 void setBlendMode(BlendMode mode) {

@@ -114,16 +114,12 @@ void Renderer::drawTexture(const Texture& texture, const Rectangle& rectangle, P
 void Renderer::drawMesh(const Mesh& mesh, ShaderProgram& program, const Texture* texture, int triangles) {
     if (_state.culled || triangles <= 0 || mesh.handle() == 0) return;
     flush();
+    // Set in a muted walk too, so that they are part of its fingerprint as of any other.
     const Point3 origin = project({});
     const Point3 x = project({1, 0}) - origin;
     const Point3 y = project({0, 1}) - origin;
-    const std::initializer_list<double> transform{x.x, x.y, x.z, y.x, y.y, y.z, origin.x, origin.y, origin.z};
-    for (const double value : transform) _batch.mix(value);
-    _batch.mix(_state.alpha);
-    if (!_batch.muted()) {
-        program.setUniform("transform", transform);
-        program.setUniform("alpha", {_state.alpha});
-    }
+    program.setUniform("transform", {x.x, x.y, x.z, y.x, y.y, y.z, origin.x, origin.y, origin.z});
+    program.setUniform("alpha", {_state.alpha});
     DrawSettings settings = _state.settings;
     settings.texture = texture ? texture->handleForDrawing() : 0;
     settings.program = &program;
@@ -205,10 +201,8 @@ std::uint64_t Renderer::fingerprint(const std::function<void()>& draw, bool prob
 }
 
 void Renderer::noteUniform(std::span<const float> values) {
-    // In a fingerprinted drawing, the window's own uniforms are mixed in by whoever sets them, since a probe does
-    // not set them; those of passes into textures are set in every walk.
     if (!_fingerprinting) return noteContentChange();
-    if (!_target.isWindow) _batch.mix(std::as_bytes(values));
+    _batch.mix(std::as_bytes(values));
 }
 
 void Renderer::setTarget(const Target& target) {

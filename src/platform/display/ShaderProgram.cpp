@@ -75,10 +75,18 @@ void ShaderProgram::use() const {
 }
 
 void ShaderProgram::setUniform(const char* uniform, std::initializer_list<double> values) {
+    if (auto* renderer = existingSingleton<Renderer>()) {
+        std::array<float, 16> floats{};
+        const std::size_t count = std::min(values.size(), floats.size());
+        std::copy_n(values.begin(), count, floats.begin());
+        renderer->noteUniform(std::span(floats).first(count));
+    }
+    setUniformUnnoted(uniform, values);
+}
+
+void ShaderProgram::setUniformUnnoted(const char* uniform, std::initializer_list<double> values) {
     std::array<GLfloat, 16> floats{};
     std::copy_n(values.begin(), std::min(values.size(), floats.size()), floats.begin());
-    if (auto* renderer = existingSingleton<Renderer>())
-        renderer->noteUniform(std::span(floats).first(std::min(values.size(), floats.size())));
     use();
     const GLint location = glGetUniformLocation(_handle, uniform);
     switch (values.size()) {

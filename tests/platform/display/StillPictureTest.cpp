@@ -1,4 +1,5 @@
 #include "platform/display/Animator.hpp"
+#include "platform/display/BlurFilter.hpp"
 #include "platform/display/ColorMatrixFilter.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Mesh.hpp"
@@ -34,6 +35,33 @@ public:
     int counted = 0;
 };
 
+/// A red 10x10 square of its own vertex buffer, which the renderer hands its transform and alpha as uniforms.
+class MeshSquare : public DisplayObject {
+public:
+    MeshSquare() {
+        _mesh->setVertices(0, std::vector<float>{0, 0, 10, 0, 0, 10, 10, 10});
+        _mesh->setIndices(std::vector<std::uint16_t>{0, 1, 2, 1, 3, 2});
+    }
+    Rectangle boundsUnder(const Matrix& matrix) const override { return matrix.boundsOf({0, 0, 10, 10}); }
+    void render(Renderer& renderer) override {
+        ShaderProgram& program = ShaderProgram::named("mesh square", R"(
+            layout(location = 0) in vec2 position;
+            uniform mat3 transform;
+            void main() {
+                vec3 clip = transform * vec3(position, 1.0);
+                gl_Position = vec4(clip.xy, 0.0, clip.z);
+            })",
+                                                      R"(
+            uniform float alpha;
+            out vec4 result;
+            void main() { result = vec4(alpha, 0.0, 0.0, alpha); })");
+        renderer.drawMesh(*_mesh, program, nullptr, 2);
+    }
+
+private:
+    Ref<Mesh> _mesh = make<Mesh>(std::vector<std::vector<int>>{{2}});
+};
+
 /// A 720x480 window, so that a point is a pixel, with a red square at (100, 100).
 class StillPicture : public RuntimeFixture {
 protected:
@@ -42,11 +70,11 @@ protected:
         square->setPosition(100, 100);
     }
 
-    /// Lets the picture settle, paints the marker into the window, makes the change and runs one frame. Gives
-    /// whether that frame drew the window again.
-    bool drawsNextFrame(const std::function<void()>& change) {
-        step(3);
-        EXPECT_TRUE(loop.pictureKept()) << "the picture did not settle";
+    /// Lets the picture settle (a picture that changed is drawn twice, and then kept), paints the marker into the
+    /// window, makes the change and runs one frame. Gives whether that frame drew the window again.
+    bool drawsNextFrame(std::string_view name, const std::function<void()>& change) {
+        for (int frame = 0; frame < 3 || (frame < 10 && !loop.pictureKept()); ++frame) step();
+        EXPECT_TRUE(loop.pictureKept()) << "the picture did not settle before " << name;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
         glClearColor(1, 0, 1, 1);
@@ -67,6 +95,9 @@ TEST_F(StillPicture, AStillPictureIsNotDrawnAgainAndAnythingThatChangesItIsDrawn
     const Ref<Texture> picture = Texture::fromBitmap(Bitmap(4, 4, Pixel::of(red)));
     const Ref<Image> image = stage.addChild(make<Image>(picture));
     const Ref<Mesh> mesh = make<Mesh>(std::vector<std::vector<int>>{{2}});
+    const Ref<MeshSquare> meshSquare = stage.addChild(make<MeshSquare>());
+    const auto blur = make<BlurFilter>(4, 0);
+    stage.addChild(make<Quad>(50, 50, red))->setFilter(blur);
     const auto grey = make<ColorMatrixFilter>();
     grey->adjustSaturation(-1);
     const struct {
@@ -84,6 +115,7 @@ TEST_F(StillPicture, AStillPictureIsNotDrawnAgainAndAnythingThatChangesItIsDrawn
         {"a child removed", [&] { image->removeFromParent(); }},
         {"a filter", [&] { square->setFilter(grey); }},
         {"a filter's setting", [&] { grey->adjustBrightness(0.2); }},
+        {"a blur's setting", [&] { blur->setBlurX(8); }},
         {"a tween", [&] { tween(square.get(), 0.02).to(Prop::Y, 300); }},
         {"a delayed call",
          [&] {
@@ -93,6 +125,8 @@ TEST_F(StillPicture, AStillPictureIsNotDrawnAgainAndAnythingThatChangesItIsDrawn
          [&] {
              mesh->setVertices(0, std::vector<float>{0, 0});
          }},
+        {"a mesh's object moved", [&] { meshSquare->setX(300); }},
+        {"a mesh's object faded", [&] { meshSquare->setAlpha(0.5); }},
         {"the window resized",
          [&] {
              runtime().window().resized.dispatch({1440, 960});
@@ -101,7 +135,7 @@ TEST_F(StillPicture, AStillPictureIsNotDrawnAgainAndAnythingThatChangesItIsDrawn
         {"nothing, again", [] {}},
     };
     for (const auto& [change, make] : changes) {
-        EXPECT_EQ(drawsNextFrame(make), !std::string_view(change).starts_with("nothing")) << change;
+        EXPECT_EQ(drawsNextFrame(change, make), !std::string_view(change).starts_with("nothing")) << change;
     }
 }
 
