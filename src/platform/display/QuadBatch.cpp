@@ -103,6 +103,7 @@ void QuadBatch::add(const Vertices& quad, const DrawSettings& settings, Traits t
 }
 
 void QuadBatch::mix(std::span<const std::byte> bytes) {
+    if (!_hashing) return;
     // FNV-1a over whole words: quick, and a vertex that moves by one bit changes the hash.
     constexpr std::uint64_t prime = 0x100000001B3;
     std::uint64_t hash = _fingerprint;
@@ -153,14 +154,16 @@ ShaderProgram& QuadBatch::programFor(const DrawSettings& settings, Traits traits
 
 void QuadBatch::submit(unsigned vertexArray, int indices, const DrawSettings& settings, Traits traits) {
     ++_drawCalls;
-    for (const double value : {static_cast<double>(vertexArray), static_cast<double>(indices),
-                               static_cast<double>(settings.texture), static_cast<double>(settings.blendMode),
-                               static_cast<double>(reinterpret_cast<std::uintptr_t>(settings.program)),
-                               settings.scissor.x, settings.scissor.y, settings.scissor.width, settings.scissor.height,
-                               traits.opaque ? 1.0 : 0.0, traits.untinted ? 1.0 : 0.0}) {
-        mix(value);
+    if (_hashing) {
+        for (const double value : {static_cast<double>(vertexArray), static_cast<double>(indices),
+                                   static_cast<double>(settings.texture), static_cast<double>(settings.blendMode),
+                                   static_cast<double>(reinterpret_cast<std::uintptr_t>(settings.program)),
+                                   settings.scissor.x, settings.scissor.y, settings.scissor.width,
+                                   settings.scissor.height, traits.opaque ? 1.0 : 0.0, traits.untinted ? 1.0 : 0.0}) {
+            mix(value);
+        }
+        if (settings.colorMatrix) mix(std::as_bytes(std::span(settings.colorMatrix->values)));
     }
-    if (settings.colorMatrix) mix(std::as_bytes(std::span(settings.colorMatrix->values)));
     if (_muted) return;
     (settings.program ? *settings.program : programFor(settings, traits)).use();
     const bool covers = traits.opaque && settings.blendMode == BlendMode::Normal && !settings.colorMatrix;

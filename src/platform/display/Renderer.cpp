@@ -184,19 +184,23 @@ void Renderer::finish() {
 
 std::uint64_t Renderer::fingerprint(const std::function<void()>& draw, bool probe, bool again) {
     _batch.flush();
-    _batch.restartFingerprint();
+    _batch.startFingerprint();
     _fingerprinting = true;
     _probing = probe;
     _walkedAgain = again;
+    const auto stop = [this] {
+        _fingerprinting = _probing = _walkedAgain = false;
+        _batch.stopFingerprint();
+    };
     try {
         draw();
     } catch (...) {
-        _fingerprinting = _probing = _walkedAgain = false;
+        stop();
         throw;
     }
-    _fingerprinting = _probing = _walkedAgain = false;
     _batch.flush();
     _batch.mix(static_cast<double>(_contentChanges));
+    stop();
     return _batch.fingerprint();
 }
 
