@@ -7,6 +7,7 @@
 #include "game/objects/vehicle/parts/FuelTank.hpp"
 #include "game/screen/LevelScreen.hpp"
 #include "harness/GroundLine.hpp"
+#include "kelve/events/GameEvent.hpp"
 #include "kelve/screen/ScreenNavID.hpp"
 #include "pilot/Commands.hpp"
 #include "platform/display/Renderer.hpp"
@@ -32,6 +33,14 @@ constexpr double farX = 500'000;
 double nowMs() {
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// The CPU time of this thread, or of the whole process with the renderer's threads, in milliseconds. Unlike the
+/// time on the wall, it leaves out whatever else the machine runs meanwhile.
+double cpuMs(clockid_t clock = CLOCK_THREAD_CPUTIME_ID) {
+    timespec now{};
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
@@ -78,14 +87,25 @@ public:
     }
 
 private:
-    /// Runs one frame and gives its milliseconds: to the end of drawing if it is shown, else without the GL calls.
+    /// Runs one frame and gives its milliseconds: to the end of drawing if it is shown, else the main thread's CPU
+    /// time without the GL calls.
     double frame(bool shown) {
         _game.setDrawEveryFrame(shown);
-        const double start = nowMs();
+        const double start = shown ? nowMs() : cpuMs();
         _game.wait();
         if (shown) Renderer::getInstance().finish();
         _game.setDrawEveryFrame(false);
-        return nowMs() - start;
+        return (shown ? nowMs() : cpuMs()) - start;
+    }
+
+    /// The CPU time of the whole process, the renderer's threads included, over one shown frame.
+    double frameCpu() {
+        _game.setDrawEveryFrame(true);
+        const double start = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        _game.wait();
+        Renderer::getInstance().finish();
+        _game.setDrawEveryFrame(false);
+        return cpuMs(CLOCK_PROCESS_CPUTIME_ID) - start;
     }
 
     /// The title picture's wait costs no time on the virtual clock.
@@ -116,10 +136,7 @@ private:
 
     void measureDriving() {
         _ground.points = SectionChain(_track.terrainSettings()).outlineTo(2 * farX);
-        // A crash would end the measuring, so it only stands the vehicle up again.
-        Vehicle& vehicle = *_game.startRun(grassHills).vehicle();
-        vehicle.onHeadCollision_Sig.removeAll();
-        vehicle.onHeadCollision_Sig.add(this, [this] { _crashed = true; });
+        startRun();
 
         std::vector<double> drawCalls;
         const std::vector<double> frames = drive(900, true, &drawCalls);
@@ -127,15 +144,46 @@ private:
         _figures.emplace_back("floor_ms", measureFloor());
         _figures.emplace_back("draw_calls", median(drawCalls));
 
+        // In the main thread's CPU time, which a busy machine does not stretch as it stretches the time on the wall.
         travelTo(nearX);
-        std::vector<double> cpu = drive(3000, false);
-        const double near = median(cpu);
+        const std::vector<double> near = drive(3000, false);
         travelTo(farX);
         const std::vector<double> far = drive(3000, false);
+        std::vector<double> cpu = near;
         cpu.insert(cpu.end(), far.begin(), far.end());
         _figures.emplace_back("cpu_ms", median(cpu));
         _figures.emplace_back("cpu_worst_ms", percentile(cpu, 0.999));
-        _figures.emplace_back("far_over_near", median(far) / near);
+        _figures.emplace_back("far_over_near", median(far) / median(near));
+        measurePause();
+    }
+
+    /// The whole process's CPU in shown frames of a paused run against those of driving, and the peak memory so far,
+    /// of a window of the real size that has shown the title, a run and its pause.
+    void measurePause() {
+        std::vector<double> driving;
+        for (int i = 0; i < 300; ++i) driving.push_back(drivenFrameCpu());
+        hold(0);
+        _game.event(GameEvent::SHOW_OPTIONS_WINDOW);
+        _game.untilWindow("OptionsWindow");
+        std::vector<double> paused;
+        for (int i = 0; i < 300; ++i) paused.push_back(frameCpu());
+        _figures.emplace_back("paused_over_driving", median(paused) / median(driving));
+        _figures.emplace_back("window_peak_mb", memoryMb("VmHWM:"));
+    }
+
+    double drivenFrameCpu() {
+        Vehicle& vehicle = *_game.run()->vehicle();
+        if (std::exchange(_crashed, false)) standAt(vehicle.objectPosition().x + 300);
+        vehicle.fuelTank().fillUp();
+        hold(_ground.carefulPedal(vehicle));
+        return frameCpu();
+    }
+
+    /// A crash would end the measuring, so it only stands the vehicle up again.
+    void startRun() {
+        Vehicle& vehicle = *_game.startRun(grassHills).vehicle();
+        vehicle.onHeadCollision_Sig.removeAll();
+        vehicle.onHeadCollision_Sig.add(this, [this] { _crashed = true; });
     }
 
     std::vector<double> drive(int frames, bool shown, std::vector<double>* drawCalls = nullptr) {

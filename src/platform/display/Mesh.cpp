@@ -1,6 +1,7 @@
 #include "platform/display/Mesh.hpp"
 
 #include "platform/core/Errors.hpp"
+#include "platform/display/Renderer.hpp"
 
 #include <GLES3/gl3.h>
 
@@ -32,11 +33,13 @@ Mesh::Mesh(const std::vector<std::vector<int>>& streams) {
 }
 
 void Mesh::setVertices(int stream, std::span<const float> values) {
+    Renderer::getInstance().noteContentChange();
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffers.at(static_cast<std::size_t>(stream)));
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(values.size_bytes()), values.data(), GL_DYNAMIC_DRAW);
 }
 
 void Mesh::setIndices(std::span<const std::uint16_t> indices) {
+    Renderer::getInstance().noteContentChange();
     glBindVertexArray(_vertexArray);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
                  GL_STATIC_DRAW);

@@ -5,6 +5,7 @@
 #include "platform/display/Renderer.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace trx {
 
@@ -36,7 +37,9 @@ void OffscreenFilter::update(DisplayObject& object, Renderer& renderer, const Re
     if (!_picture || Point{_picture->width(), _picture->height()} != pixels) {
         _picture = make<RenderTexture>(pixels, pixels);
         _spare = make<RenderTexture>(pixels, pixels);
+        _swapped = false;
     }
+    if (std::exchange(_swapped, false)) std::swap(_picture, _spare);
     {
         const Matrix toPlane = renderer.transform();
         Renderer::Pass pass(renderer, *_picture, area);
@@ -51,6 +54,7 @@ void OffscreenFilter::update(DisplayObject& object, Renderer& renderer, const Re
 void OffscreenFilter::runPass(Renderer& renderer, ShaderProgram& program) {
     Renderer::Pass(renderer, *_spare, {0, 0, 1, 1}).fill(program, *_picture);
     std::swap(_picture, _spare);
+    _swapped = !_swapped;
 }
 
 }  // namespace trx

@@ -43,6 +43,9 @@ private:
     Rectangle _area;  // what the picture covers; empty while it is out of date
     Ref<RenderTexture> _picture;
     Ref<RenderTexture> _spare;
+    /// Whether the passes of the last update left the two textures the other way round. Each update starts from the
+    /// same one, so that a picture that stays the same is drawn from the same texture, with the same fingerprint.
+    bool _swapped = false;
 };
 
 }  // namespace trx

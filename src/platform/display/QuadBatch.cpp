@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace trx {
@@ -42,9 +43,10 @@ constexpr const char* fragmentSource = R"(
 
 void setColorMatrix(ShaderProgram& program, const ColorMatrix& matrix) {
     const auto& m = matrix.values;
-    program.setUniform("factors", {m[0], m[1], m[2], m[3], m[5], m[6], m[7], m[8], m[10], m[11], m[12], m[13], m[15],
-                                   m[16], m[17], m[18]});
-    program.setUniform("offsets", {m[4], m[9], m[14], m[19]});
+    // The matrix is part of the batch's settings, which are hashed in every walk, muted or not.
+    program.setUniformUnnoted("factors", {m[0], m[1], m[2], m[3], m[5], m[6], m[7], m[8], m[10], m[11], m[12], m[13],
+                                          m[15], m[16], m[17], m[18]});
+    program.setUniformUnnoted("offsets", {m[4], m[9], m[14], m[19]});
 }
 
 void setBlendMode(BlendMode mode) {
@@ -100,9 +102,26 @@ void QuadBatch::add(const Vertices& quad, const DrawSettings& settings, Traits t
     _traits = {_traits.opaque && traits.opaque, _traits.untinted && traits.untinted};
 }
 
+void QuadBatch::mix(std::span<const std::byte> bytes) {
+    if (!_hashing) return;
+    // FNV-1a over whole words: quick, and a vertex that moves by one bit changes the hash.
+    constexpr std::uint64_t prime = 0x100000001B3;
+    std::uint64_t hash = _fingerprint;
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= bytes.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, sizeof word);
+        hash = (hash ^ word) * prime;
+    }
+    for (; i < bytes.size(); ++i) hash = (hash ^ static_cast<std::uint64_t>(bytes[i])) * prime;
+    _fingerprint = hash ^ (hash >> 29U);
+}
+
 void QuadBatch::flush() {
     if (_quads.empty()) return;
     const auto indices = static_cast<int>(_quads.size() * 6);
+    static_assert(sizeof(Vertices) == 4 * (6 * sizeof(float)), "vertices are hashed as they lie, with no padding");
+    mix(std::as_bytes(std::span(_quads)));
     if (!_muted) {
         if (_vertexArray == 0) createBuffers();
         glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
@@ -135,6 +154,16 @@ ShaderProgram& QuadBatch::programFor(const DrawSettings& settings, Traits traits
 
 void QuadBatch::submit(unsigned vertexArray, int indices, const DrawSettings& settings, Traits traits) {
     ++_drawCalls;
+    if (_hashing) {
+        for (const double value : {static_cast<double>(vertexArray), static_cast<double>(indices),
+                                   static_cast<double>(settings.texture), static_cast<double>(settings.blendMode),
+                                   static_cast<double>(reinterpret_cast<std::uintptr_t>(settings.program)),
+                                   settings.scissor.x, settings.scissor.y, settings.scissor.width,
+                                   settings.scissor.height, traits.opaque ? 1.0 : 0.0, traits.untinted ? 1.0 : 0.0}) {
+            mix(value);
+        }
+        if (settings.colorMatrix) mix(std::as_bytes(std::span(settings.colorMatrix->values)));
+    }
     if (_muted) return;
     (settings.program ? *settings.program : programFor(settings, traits)).use();
     const bool covers = traits.opaque && settings.blendMode == BlendMode::Normal && !settings.colorMatrix;

@@ -6,6 +6,8 @@
 #include "platform/display/ColorMatrix.hpp"
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 namespace trx {
@@ -55,6 +57,18 @@ public:
     bool muted() const { return _muted; }
     long drawCalls() const { return _drawCalls; }
 
+    /// While started, a running hash of every quad and draw call that passes, muted or not, and of what else is mixed
+    /// in: two walks of the display list that leave it at the same value send the GPU the same picture.
+    std::uint64_t fingerprint() const { return _fingerprint; }
+    /// Starts hashing afresh; `stop` ends it, and mixing does nothing until the next start.
+    void startFingerprint() {
+        _fingerprint = fingerprintSeed;
+        _hashing = true;
+    }
+    void stopFingerprint() { _hashing = false; }
+    void mix(std::span<const std::byte> bytes);
+    void mix(double value) { mix(std::as_bytes(std::span(&value, 1))); }
+
     /// The vertex stage of every program that draws quads. It passes on `vec2 uv` and `vec4 tint`.
     static const char* const vertexSource;
 
@@ -69,6 +83,9 @@ private:
     std::array<Ref<ShaderProgram>, 6> _programs;
     bool _muted = false;
     long _drawCalls = 0;
+    static constexpr std::uint64_t fingerprintSeed = 0xCBF29CE484222325;
+    std::uint64_t _fingerprint = fingerprintSeed;
+    bool _hashing = false;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;

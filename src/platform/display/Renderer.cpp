@@ -114,13 +114,12 @@ void Renderer::drawTexture(const Texture& texture, const Rectangle& rectangle, P
 void Renderer::drawMesh(const Mesh& mesh, ShaderProgram& program, const Texture* texture, int triangles) {
     if (_state.culled || triangles <= 0 || mesh.handle() == 0) return;
     flush();
-    if (!_batch.muted()) {
-        const Point3 origin = project({});
-        const Point3 x = project({1, 0}) - origin;
-        const Point3 y = project({0, 1}) - origin;
-        program.setUniform("transform", {x.x, x.y, x.z, y.x, y.y, y.z, origin.x, origin.y, origin.z});
-        program.setUniform("alpha", {_state.alpha});
-    }
+    // Set in a muted walk too, so that they are part of its fingerprint as of any other.
+    const Point3 origin = project({});
+    const Point3 x = project({1, 0}) - origin;
+    const Point3 y = project({0, 1}) - origin;
+    program.setUniform("transform", {x.x, x.y, x.z, y.x, y.y, y.z, origin.x, origin.y, origin.z});
+    program.setUniform("alpha", {_state.alpha});
     DrawSettings settings = _state.settings;
     settings.texture = texture ? texture->handleForDrawing() : 0;
     settings.program = &program;
@@ -183,10 +182,41 @@ void Renderer::finish() {
     glFinish();
 }
 
+std::uint64_t Renderer::fingerprint(const std::function<void()>& draw, bool probe, bool again) {
+    _batch.flush();
+    _batch.startFingerprint();
+    _fingerprinting = true;
+    _probing = probe;
+    _walkedAgain = again;
+    const auto stop = [this] {
+        _fingerprinting = _probing = _walkedAgain = false;
+        _batch.stopFingerprint();
+    };
+    try {
+        draw();
+    } catch (...) {
+        stop();
+        throw;
+    }
+    _batch.flush();
+    _batch.mix(static_cast<double>(_contentChanges));
+    stop();
+    return _batch.fingerprint();
+}
+
+void Renderer::noteUniform(std::span<const float> values) {
+    if (!_fingerprinting) return noteContentChange();
+    _batch.mix(std::as_bytes(values));
+}
+
 void Renderer::setTarget(const Target& target) {
     flush();
     _target = target;
-    _batch.setMuted(target.isWindow && !FrameLoop::getInstance().frameIsShown());
+    _batch.setMuted(target.isWindow && (_probing || !FrameLoop::getInstance().frameIsShown()));
+    for (const double value : {static_cast<double>(target.framebuffer), target.viewport.x, target.viewport.y,
+                               target.viewport.width, target.viewport.height}) {
+        _batch.mix(value);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     if (target.viewport.empty()) {  // the outermost pass is over
         _colorMatricesUsed = 0;
@@ -202,7 +232,9 @@ Renderer::Pass::Pass(Renderer& renderer, const RenderTexture& texture, const Rec
                       {0, 0, texture.nativeWidth(), texture.nativeHeight()},
                       area,
                       clipMatrix(area, false),
-                      false}) {}
+                      false}) {
+    if (!renderer._fingerprinting) renderer.noteContentChange();  // what it draws is hashed only inside one
+}
 
 Renderer::Pass::Pass(Renderer& renderer, const Rectangle& viewport, const Rectangle& area)
     : Pass(renderer, {0, viewport, area, clipMatrix(area, true), true}) {}
@@ -222,6 +254,8 @@ Renderer::Pass::~Pass() {
 
 void Renderer::Pass::clear(Color color, double alpha) {
     _renderer.flush();
+    _renderer._batch.mix(static_cast<double>(color));
+    _renderer._batch.mix(alpha);
     if (_renderer._batch.muted()) return;
     const Rectangle& viewport = _renderer._target.viewport;
     const Pixel pixel = Pixel::of(color, alpha);

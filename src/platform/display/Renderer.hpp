@@ -6,7 +6,9 @@
 #include "platform/display/QuadBatch.hpp"
 
 #include <array>
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace trx {
@@ -107,6 +109,21 @@ public:
     /// Since the renderer was made. Those of a frame that is not shown count too, though they never reach the GPU.
     long drawCalls() const { return _batch.drawCalls(); }
 
+    // Telling whether a frame would look like the last one.
+
+    /// Runs `draw`, which draws the window's picture, and gives a hash of all that it sent the GPU (quads, meshes,
+    /// uniforms, clears, passes into textures included) and of the changes noted since the renderer was made. Two
+    /// pictures with the same fingerprint are the same. A `probe` sends nothing to the window, only to textures;
+    /// `again` says that the frame has been walked already, so what counts drawn frames does not count this time.
+    std::uint64_t fingerprint(const std::function<void()>& draw, bool probe, bool again);
+    /// False while a frame's display list is walked for the second time.
+    bool countsFrame() const { return !_walkedAgain; }
+    /// Something that the GPU holds, and a later draw call would show, has changed: the pixels of a texture, the
+    /// vertices of a mesh, a uniform. Made inside a fingerprinted drawing, the change is part of its fingerprint.
+    void noteContentChange() { ++_contentChanges; }
+    /// Called by ShaderProgram for each uniform that it sets.
+    void noteUniform(std::span<const float> values);
+
 private:
     void drawUnconditionally(DisplayObject& object);
     void setTarget(const Target& target);
@@ -120,6 +137,10 @@ private:
     QuadBatch _batch;
     std::deque<ColorMatrix> _colorMatrices;  // those of the outermost pass so far; settings point into it
     std::size_t _colorMatricesUsed = 0;
+    std::uint64_t _contentChanges = 0;
+    bool _fingerprinting = false;
+    bool _probing = false;
+    bool _walkedAgain = false;
 };
 
 }  // namespace trx

@@ -3,6 +3,7 @@
 #include "platform/core/Errors.hpp"
 #include "platform/core/Singleton.hpp"
 #include "platform/display/QuadBatch.hpp"
+#include "platform/display/Renderer.hpp"
 
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
@@ -74,6 +75,16 @@ void ShaderProgram::use() const {
 }
 
 void ShaderProgram::setUniform(const char* uniform, std::initializer_list<double> values) {
+    if (auto* renderer = existingSingleton<Renderer>()) {
+        std::array<float, 16> floats{};
+        const std::size_t count = std::min(values.size(), floats.size());
+        std::copy_n(values.begin(), count, floats.begin());
+        renderer->noteUniform(std::span(floats).first(count));
+    }
+    setUniformUnnoted(uniform, values);
+}
+
+void ShaderProgram::setUniformUnnoted(const char* uniform, std::initializer_list<double> values) {
     std::array<GLfloat, 16> floats{};
     std::copy_n(values.begin(), std::min(values.size(), floats.size()), floats.begin());
     use();

@@ -21,8 +21,11 @@ public:
 
     ShaderProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
 
-    /// Sets a float, vec2, vec3, vec4, mat3 or mat4, by the number of values; matrices go column by column.
+    /// Sets a float, vec2, vec3, vec4, mat3 or mat4, by the number of values; matrices go column by column. The values
+    /// become part of the picture's fingerprint (Renderer::fingerprint).
     void setUniform(const char* uniform, std::initializer_list<double> values);
+    /// The same, for values that the caller has made part of the fingerprint in another way.
+    void setUniformUnnoted(const char* uniform, std::initializer_list<double> values);
     void use() const;
 
 protected:

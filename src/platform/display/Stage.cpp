@@ -58,7 +58,13 @@ void Stage::construct() {
     if (!window) return;
     window->resized.add(this, &Stage::fitViewport);
     FrameLoop::getInstance().on(FrameLoop::Phase::Draw).add(this, [this, window](double seconds) {
-        if (_running || seconds == 0) draw();  // with no time passed, it is the window asking for its picture again
+        // With no time passed, it is the window asking for its picture again.
+        const bool requested = FrameLoop::getInstance().takePictureRequest() || seconds == 0;
+        if (_running || seconds == 0) {
+            present(requested);
+        } else {
+            FrameLoop::getInstance().keepPicture();
+        }
         window->setHandCursor(_touches->wantsHandCursor());
     });
 }
@@ -115,6 +121,30 @@ void Stage::animate(double seconds) {
     if (!_running) return;
     guarded([&] { _frameEntered.dispatch(seconds); });
     Animator::getInstance().advanceTime(seconds);
+}
+
+void Stage::present(bool requested) {
+    // Whatever changes the picture changes what is sent to the GPU, and so the fingerprint: the display list, a tween,
+    // a pulse or the grass counting drawn frames, a texture filled, the window's size. A picture that stood still in
+    // the last frame is walked once without reaching the window; only if that finds a change is it drawn, and then
+    // once more, as a moving picture is, until it stands still again.
+    Renderer& renderer = Renderer::getInstance();
+    const auto drawn = [&](std::uint64_t picture) {
+        _pictureStoodStill = _shownPicture == picture;
+        _shownPicture = picture;
+    };
+    if (!FrameLoop::getInstance().frameIsShown()) {
+        draw();
+        _shownPicture.reset();  // the window has not seen it
+        _pictureStoodStill = false;
+    } else if (requested || !_pictureStoodStill) {
+        drawn(renderer.fingerprint([this] { draw(); }, false, false));
+    } else if (renderer.fingerprint([this] { draw(); }, true, false) == _shownPicture) {
+        FrameLoop::getInstance().keepPicture();
+    } else {
+        drawn(renderer.fingerprint([this] { draw(); }, false, true));
+        _pictureStoodStill = false;
+    }
 }
 
 void Stage::draw() {

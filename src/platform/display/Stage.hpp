@@ -3,7 +3,9 @@
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Sprite.hpp"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace trx {
 
@@ -66,6 +68,7 @@ private:
     void routeTouch(const RawTouch& touch);
     void fitViewport(PixelSize window);
     void animate(double seconds);
+    void present(bool requested);
     void draw();
 
     int _width = 0;
@@ -74,6 +77,9 @@ private:
     Rectangle _viewport;
     Color _color = 0xFFFFFF;
     bool _running = true;
+    /// The fingerprint of the picture in the window, and whether the one before it was the same.
+    std::optional<std::uint64_t> _shownPicture;
+    bool _pictureStoodStill = false;
     Ref<Sprite> _overlay;
     std::unique_ptr<TouchRouter> _touches;
     Signal<double> _frameEntered;

@@ -13,9 +13,12 @@ namespace trx {
 
 namespace {
 
-/// Quads that wait in the batch must reach the GPU before a texture of theirs changes.
+/// Quads that wait in the batch must reach the GPU before a texture of theirs changes, and the next frame must show it.
 void flushPendingQuads() {
-    if (auto* renderer = existingSingleton<Renderer>()) renderer->flush();
+    if (auto* renderer = existingSingleton<Renderer>()) {
+        renderer->flush();
+        renderer->noteContentChange();
+    }
 }
 
 Point sizeOf(int width, int height) {

@@ -22,6 +22,7 @@ FrameLoop& FrameLoop::getInstance() {
 void FrameLoop::runFrame(double seconds, bool shown) {
     ++_frameCount;
     _shown = shown;
+    _pictureKept = false;
     for (const auto& phase : _phases) dispatchGuarded(phase, seconds);
     _shown = true;
     freeUnreferencedObjects();

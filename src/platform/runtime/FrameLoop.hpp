@@ -3,6 +3,7 @@
 #include "platform/core/Signal.hpp"
 
 #include <array>
+#include <utility>
 
 namespace trx {
 
@@ -28,6 +29,16 @@ public:
     bool frameIsShown() const { return _shown; }
     void runPhase(Phase phase, double seconds);
 
+    /// Said in the draw phase of a frame that would look exactly like the last one shown: the window keeps its
+    /// picture, and the runtime does not swap.
+    void keepPicture() { _pictureKept = true; }
+    bool pictureKept() const { return _pictureKept; }
+    /// The window's picture is to be drawn afresh in the next frame, whether or not anything changed: it was exposed,
+    /// or shown again.
+    void requestPicture() { _pictureRequested = true; }
+    /// Whether a picture was requested since the last call.
+    bool takePictureRequest() { return std::exchange(_pictureRequested, false); }
+
     /// Frames a second that the runtime holds.
     double frameRate() const { return _frameRate; }
     void setFrameRate(double rate) { _frameRate = rate; }
@@ -38,6 +49,8 @@ private:
     double _frameRate = 60;
     long _frameCount = 0;
     bool _shown = true;
+    bool _pictureKept = false;
+    bool _pictureRequested = true;
 };
 
 }  // namespace trx

@@ -126,8 +126,9 @@ void Runtime::step(bool draw) {
         const double now = clock.now();
         seconds = std::min((now - std::exchange(_lastFrameAt, now)) / 1000, longestFrameSeconds);
     }
-    FrameLoop::getInstance().runFrame(seconds, draw);
-    if (draw) _window->swap();
+    FrameLoop& loop = FrameLoop::getInstance();
+    loop.runFrame(seconds, draw);
+    if (draw && !loop.pictureKept()) _window->swap();
 }
 
 void Runtime::redraw() {
@@ -138,6 +139,7 @@ void Runtime::setActive(bool active) {
     if (!active) InputQueue::getInstance().releaseAll();
     if (Clock& clock = Clock::getInstance(); !clock.isVirtual()) active ? clock.start() : clock.stop();
     Lifecycle::getInstance().setActive(active);
+    if (active) FrameLoop::getInstance().requestPicture();
 }
 
 int Runtime::finish() {

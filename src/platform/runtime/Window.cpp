@@ -42,7 +42,9 @@ void setHints(bool headless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, headless ? "offscreen" : visibleDrivers,
                             headless ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, headless ? "1" : "0");  // else SIGINT and SIGTERM arrive as SDL_QUIT
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // On X11, a GLX context with the ES profile shows frames through shared memory where the software renderer runs,
+    // while EGL sends each one through the display server's socket. Without that profile SDL falls back on EGL.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");  // without vsync, the compositor prevents tearing
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

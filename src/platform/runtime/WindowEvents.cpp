@@ -1,6 +1,7 @@
 #include "platform/runtime/WindowEvents.hpp"
 
 #include "platform/core/ErrorEdge.hpp"
+#include "platform/runtime/FrameLoop.hpp"
 #include "platform/runtime/InputQueue.hpp"
 #include "platform/runtime/Lifecycle.hpp"
 #include "platform/runtime/Runtime.hpp"
@@ -81,7 +82,10 @@ void handleWindowEvent(const SDL_WindowEvent& event, Runtime& runtime) {
             runtime.window().resized.dispatch(runtime.window().drawableSize());
             [[fallthrough]];
         case SDL_WINDOWEVENT_EXPOSED:
-            if (Lifecycle::getInstance().active()) break;
+            if (Lifecycle::getInstance().active()) {
+                FrameLoop::getInstance().requestPicture();  // even if nothing in it has changed
+                break;
+            }
             runtime.redraw();  // no frame will come to do it
             runtime.window().swap();
             break;

@@ -4,8 +4,8 @@
 #include "kelve/display/button/Button.hpp"
 #include "kelve/display/filters/ColorFilter.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/Renderer.hpp"
 #include "platform/text/TextField.hpp"
-
 namespace trx {
 
 void Button::setStateTextures(Ref<Texture> upState, Ref<Texture> downState, Ref<Texture> overState) {
@@ -216,7 +216,7 @@ bool Button::ishighLighting() const {
 }
 
 void Button::render(Renderer& renderer) {
-    if (_highlight) _highlight->_update();
+    if (_highlight && renderer.countsFrame()) _highlight->_update();
     Sprite::render(renderer);
 }
 

@@ -1,5 +1,6 @@
 #include "game/display/ui/button/ClickableSprite.hpp"
 
+#include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/Touch.hpp"
 
@@ -36,7 +37,7 @@ void ClickableSprite::showHighLight(int repeat, int duration, double strong) {
 }
 
 void ClickableSprite::render(Renderer& renderer) {
-    highlight._update();
+    if (renderer.countsFrame()) highlight._update();
     Sprite::render(renderer);
 }
 

@@ -1,6 +1,7 @@
 #include "game/display/ui/decor/SignRotation.hpp"
 
 #include "game/display/ui/decor/SignSprite.hpp"
+#include "platform/display/Renderer.hpp"
 
 namespace trx {
 
@@ -19,8 +20,10 @@ void SignRotation::construct() {
 }
 
 void SignRotation::render(Renderer& renderer) {
-    _outer->setRotation(_outer->rotation() + outerTurn * _speed);
-    _inner->setRotation(_inner->rotation() + innerTurn * _speed);
+    if (renderer.countsFrame()) {
+        _outer->setRotation(_outer->rotation() + outerTurn * _speed);
+        _inner->setRotation(_inner->rotation() + innerTurn * _speed);
+    }
     Sprite::render(renderer);
 }
 

@@ -13,6 +13,7 @@
 #include "game/gameSetup/experience/DriverExperienceFunction.hpp"
 #include "kelve/assets/AAssets.hpp"
 #include "platform/core/Numbers.hpp"
+#include "platform/display/Renderer.hpp"
 
 namespace trx {
 
@@ -147,9 +148,11 @@ void DriverInfoButton::_activeAlert(bool active) {
 }
 
 void DriverInfoButton::render(Renderer& renderer) {
-    _alertGlow._update();
-    _alertSwell._update();
-    _hintSwell._update();
+    if (renderer.countsFrame()) {
+        _alertGlow._update();
+        _alertSwell._update();
+        _hintSwell._update();
+    }
     ClickableSprite::render(renderer);
 }
 

@@ -115,7 +115,7 @@ void MovingGrass::removeSwayObject(const SwayObject* swayObject) {
 
 void MovingGrass::render(Renderer& renderer) {
     const bool moves = _animationEnabled && _quality >= GrassSettings::HIGH;
-    if (moves) animate();
+    if (moves && renderer.countsFrame()) animate();
     if (_patchesChanged) uploadVertices();
     if (_patchesChanged || moves) uploadSway();
     _patchesChanged = false;
