@@ -14,8 +14,8 @@ namespace trx {
 namespace {
 
 constexpr double fewestPixels = 200'000;
-/// Those read last stay while they fit in this, so that going from the garage to a run and back reads nothing again:
-/// the garage's picture, a sky and a ground, and room for another sky.
+/// Those read last stay while they fit in this, so that the moves within one screen, such as the garage's pickers,
+/// read nothing again: the garage's picture, a sky and a ground, and room for another sky.
 constexpr double keptBytes = 24e6;
 
 struct LoadedTextures {
@@ -46,6 +46,20 @@ Ref<Texture> OnDemandTexture::ifLarge(PictureFile file, const TextureOptions& op
 
 OnDemandTexture::OnDemandTexture(PictureFile file, Point nativeSize, const TextureOptions& options)
     : Texture(nativeSize, nativeSize / options.scale, options.repeat), _file(std::move(file)) {}
+
+void OnDemandTexture::forgetUses() {
+    for (const Weak<OnDemandTexture>& texture : singleton<LoadedTextures>().all) {
+        if (texture) texture->_lastDrawnIn = texture->_lastAskedIn = 0;
+    }
+}
+
+void OnDemandTexture::dropUnusedSince(long frame) {
+    auto& loaded = singleton<LoadedTextures>().all;
+    for (const Weak<OnDemandTexture>& texture : loaded) {
+        if (texture && texture->lastUsedIn() < frame) texture->releasePixels();
+    }
+    std::erase_if(loaded, [](const Weak<OnDemandTexture>& texture) { return !texture || texture->handle() == 0; });
+}
 
 void OnDemandTexture::prepare() {
     _lastAskedIn = FrameLoop::getInstance().frameCount();

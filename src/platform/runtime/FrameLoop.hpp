@@ -33,11 +33,16 @@ public:
     void setFrameRate(double rate) { _frameRate = rate; }
     long frameCount() const { return _frameCount; }
 
+    /// Hands the heap that is free at the end of this frame, after the objects are freed, back to the system. For
+    /// after a screen change, which lets go of much at once; the heap otherwise keeps what is freed for reuse.
+    void giveBackFreedMemory() { _givesBackMemory = true; }
+
 private:
     std::array<Signal<double>, 6> _phases;
     double _frameRate = 60;
     long _frameCount = 0;
     bool _shown = true;
+    bool _givesBackMemory = false;
 };
 
 }  // namespace trx
