@@ -72,7 +72,7 @@ std::vector<Bakery::Product> Bakery::plan(const fs::path& root, const std::vecto
         const std::string destination = *picture.source.lexically_relative(root).begin();
         if (picture.name == "icon") {
             add(Product::Kind::icon, _output, picture.name, 1);
-        } else if (destination == "level" || destination == "menu" || destination == "rare") {
+        } else if (destination == "level" || destination == "menu" || destination == "cards" || destination == "rare") {
             for (const AtlasScale& scale : atlasScales) {
                 add(Product::Kind::atlas, _output / atlasFolder / scale.folder, destination, scale.factor);
             }
@@ -82,7 +82,7 @@ std::vector<Bakery::Product> Bakery::plan(const fs::path& root, const std::vecto
             requirePowerOfTwo(picture);
             add(Product::Kind::texture, _output / repeatFolder, picture.name, textureScale(picture));
         } else {
-            throw BakeError(picture.source, "belongs under level, menu, rare, single or repeat");
+            throw BakeError(picture.source, "belongs under level, menu, cards, rare, single or repeat");
         }
     }
     std::vector<Product> list;

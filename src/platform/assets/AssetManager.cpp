@@ -155,7 +155,10 @@ Texture* AssetManager::getTexture(std::string_view name) const {
         return single;
     }
     for (const auto& [atlasName, atlas] : _atlases) {
-        if (Texture* region = atlas->getTexture(name)) return region;
+        if (Texture* region = atlas->getTexture(name)) {
+            region->root().prepare();  // an atlas read on demand, too
+            return region;
+        }
     }
     return nullptr;
 }
