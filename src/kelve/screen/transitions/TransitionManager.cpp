@@ -33,8 +33,10 @@ std::string TransitionManager::getScreen2ScreenTransition(const std::string& fro
 }
 
 void TransitionManager::warmUp() {
-    const Ref<RenderTexture> first = RenderTexture::ofStage();
-    const Ref<RenderTexture> second = RenderTexture::ofStage();
+    // Shaders do not depend on the size, and the driver may hold the last textures that it drew with for a while.
+    constexpr double scale = 1.0 / 64;
+    const Ref<RenderTexture> first = RenderTexture::ofStage(scale);
+    const Ref<RenderTexture> second = RenderTexture::ofStage(scale);
     const auto picture = make<Image>(first);
     second->draw(*picture);
     picture->setBlendMode(BlendMode::None);

@@ -28,8 +28,8 @@ public:
     /// The pair's preset id, else the default one.
     std::string getScreen2ScreenTransition(const std::string& fromScreenID, const std::string& toScreenID) const;
 
-    /// Draws with textures of the stage's size once, so that the first change does not have to wait for the driver to
-    /// compile its shaders. The textures are given back again.
+    /// Draws as a change does, once, so that the first change does not have to wait for the driver to compile its
+    /// shaders.
     void warmUp();
 
     /// Makes a preset the current one; an unknown id leaves the manager idle, as it is again after each completion.
