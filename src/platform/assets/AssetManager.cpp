@@ -155,10 +155,7 @@ Texture* AssetManager::getTexture(std::string_view name) const {
         return single;
     }
     for (const auto& [atlasName, atlas] : _atlases) {
-        if (Texture* region = atlas->getTexture(name)) {
-            region->root().prepare();  // an atlas read on demand, too
-            return region;
-        }
+        if (Texture* region = atlas->getTexture(name)) return region;
     }
     return nullptr;
 }

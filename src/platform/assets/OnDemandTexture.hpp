@@ -20,6 +20,8 @@ public:
     OnDemandTexture(PictureFile file, Point nativeSize, const TextureOptions& options);
 
     /// Counts those in memory as not used since the start, for when what drew them is gone: a screen that was left.
+    /// One asked for ahead is read on for one such change, since it is asked for the screen that follows, and dropped
+    /// at the next.
     static void forgetUses();
     /// Gives back the pixels of those neither drawn nor asked for since that frame.
     static void dropUnusedSince(long frame);

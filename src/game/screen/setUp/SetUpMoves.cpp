@@ -81,6 +81,7 @@ void SetUpMoves::enterGarage(Picker& from, VehiclePickLevel& garage, Callback<> 
 }
 
 void SetUpMoves::leaveGarage(Picker& to, VehiclePickLevel& garage, Callback<> end) {
+    Picker::prepareCards();  // the picker shows after the garage's buttons have gone
     garage.animateBtnsOut(garageButtonSeconds, garageButtonSpread, 0);
     for (const Slider& button : {buttons.back, buttons.play, buttons.share}) button.slideOut(0.5, 0.4);
     delayCall(0.5, {this, [this] {
