@@ -78,7 +78,7 @@ std::vector<Bakery::Product> Bakery::plan(const fs::path& root, const std::vecto
                 add(Product::Kind::icon, _output / "icons" / fmt::format("{0}x{0}", side), "trundlax",
                     side / picture.width);
             }
-        } else if (destination == "level" || destination == "menu" || destination == "rare") {
+        } else if (destination == "level" || destination == "menu" || destination == "cards" || destination == "rare") {
             for (const AtlasScale& scale : atlasScales) {
                 add(Product::Kind::atlas, _output / atlasFolder / scale.folder, destination, scale.factor);
             }
@@ -90,7 +90,7 @@ std::vector<Bakery::Product> Bakery::plan(const fs::path& root, const std::vecto
             requirePowerOfTwo(picture);
             add(Product::Kind::texture, _output / repeatFolder, picture.name, textureScale(picture));
         } else {
-            throw BakeError(picture.source, "belongs under level, menu, rare, single, start or repeat");
+            throw BakeError(picture.source, "belongs under level, menu, cards, rare, single, start or repeat");
         }
     }
     std::vector<Product> list;

@@ -12,6 +12,7 @@ Assets::Assets() : AAssets(SoundAssets()) {}
 void Assets::enqueueAssets(double scaleFactor) {
     AssetManager& manager = assetManager();
     manager.enqueue("textureAtlas/" + (scaleFactor == 1 ? "1.0" : toText(scaleFactor)) + "x");
+    manager.deferAtlas("cards");  // shown by the pickers only
     manager.deferAtlas("rare");
     manager.enqueue("singleTextures");
     manager.setTextureRepeat(true);

@@ -7,6 +7,7 @@
 #include "game/level/VehiclePickLevel.hpp"
 #include "game/mobile/facebook/social/SocialFacebookLoginWindow.hpp"
 #include "game/screen/SinglePlayerSetupScreen.hpp"
+#include "game/screen/setUp/Picker.hpp"
 #include "game/window/CreditsWindow.hpp"
 #include "game/window/FrameworkWindows.hpp"
 #include "game/window/settings/GraphicSettingsWindow.hpp"
@@ -39,7 +40,8 @@ void MainScreen::construct() {
 }
 
 Signal<>* MainScreen::activateScreen(const Value& params) {
-    VehiclePickLevel::prepareBackdrop();
+    VehiclePickLevel::prepareBackdrop();  // Play leads to the garage's room, behind the track picker
+    Picker::prepareCards();
     return MenuScreen::activateScreen(params);
 }
 

@@ -6,6 +6,8 @@
 #include "kelve/screen/transitions/TransitionManager.hpp"
 #include "kelve/utils/Essential.hpp"
 #include "kelve/utils/datastructure/DataStorage.hpp"
+#include "platform/assets/OnDemandTexture.hpp"
+#include "platform/runtime/FrameLoop.hpp"
 
 namespace trx {
 
@@ -89,6 +91,7 @@ bool ScreenManager::beginTransition() {
     _screenLayer->addChild(_transitionManager);
     _active.screen->deactivateScreen();
     putAwayActiveScreen();
+    OnDemandTexture::forgetUses();
     return true;
 }
 
@@ -102,7 +105,11 @@ void ScreenManager::onEnterFrameUpdate() {
     _updateCallEnabled = false;
     if (!changing()) return;
     essential("enter a screen", [this] {
-        if (Signal<>* ready = _entering.screen->activateScreen(Value(_changeParams))) {
+        Signal<>* ready = _entering.screen->activateScreen(Value(_changeParams));
+        // The screen that was left lives on only in the transition's picture, and the new one has asked for its large
+        // pictures: the others go before those are read.
+        if (_transitioning) OnDemandTexture::dropUnusedSince(FrameLoop::getInstance().frameCount());
+        if (ready) {
             ready->addOnce(this, &ScreenManager::screenReadyToActivate);
         } else {
             screenReadyToActivate();
@@ -140,6 +147,7 @@ void ScreenManager::settle() {
     _transitioning = false;
     _active.screen->onScreenReady();
     DataStorage::flushChangedStores();
+    FrameLoop::getInstance().giveBackFreedMemory();  // what the screen that was left held
 }
 
 bool ScreenManager::onMobileKeyPressed(const KeyEvent& event) {

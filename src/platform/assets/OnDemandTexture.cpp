@@ -14,12 +14,14 @@ namespace trx {
 namespace {
 
 constexpr double fewestPixels = 200'000;
-/// Those read last stay while they fit in this, so that going from the garage to a run and back reads nothing again:
-/// the garage's picture, a sky and a ground, and room for another sky.
+/// Those read last stay while they fit in this, so that the moves within one screen, such as the garage's pickers,
+/// read nothing again: the garage's picture, a sky and a ground, and room for another sky.
 constexpr double keptBytes = 24e6;
 
 struct LoadedTextures {
     std::vector<Weak<OnDemandTexture>> all;
+    std::vector<Weak<OnDemandTexture>> reading;  // some may have been taken since
+    long previousForgetting = 0;                 // frame
 };
 
 /// Zero for a file that does not begin as a PNG does.
@@ -47,10 +49,31 @@ Ref<Texture> OnDemandTexture::ifLarge(PictureFile file, const TextureOptions& op
 OnDemandTexture::OnDemandTexture(PictureFile file, Point nativeSize, const TextureOptions& options)
     : Texture(nativeSize, nativeSize / options.scale, options.repeat), _file(std::move(file)) {}
 
+void OnDemandTexture::forgetUses() {
+    auto& loaded = singleton<LoadedTextures>();
+    for (const Weak<OnDemandTexture>& texture : loaded.all) {
+        if (texture) texture->_lastDrawnIn = texture->_lastAskedIn = 0;
+    }
+    for (const Weak<OnDemandTexture>& texture : loaded.reading) {
+        if (texture && texture->_lastAskedIn < loaded.previousForgetting) texture->_reading.reset();
+    }
+    std::erase_if(loaded.reading, [](const Weak<OnDemandTexture>& texture) { return !texture || !texture->_reading; });
+    loaded.previousForgetting = FrameLoop::getInstance().frameCount();
+}
+
+void OnDemandTexture::dropUnusedSince(long frame) {
+    auto& loaded = singleton<LoadedTextures>();
+    for (const Weak<OnDemandTexture>& texture : loaded.all) {
+        if (texture && texture->lastUsedIn() < frame) texture->releasePixels();
+    }
+    std::erase_if(loaded.all, [](const Weak<OnDemandTexture>& texture) { return !texture || texture->handle() == 0; });
+}
+
 void OnDemandTexture::prepare() {
     _lastAskedIn = FrameLoop::getInstance().frameCount();
     if (disposed() || handle() != 0 || _unreadable || _reading) return;
     _reading = std::make_unique<PictureDecoder>(std::vector{_file});
+    singleton<LoadedTextures>().reading.emplace_back(this);
 }
 
 void OnDemandTexture::willBeDrawn() {

@@ -35,10 +35,13 @@ void OffscreenFilter::update(DisplayObject& object, Renderer& renderer, const Re
         std::min(renderer.pixelsPerPoint() * _resolution, largestPicture / std::max(area.width, area.height));
     const Point pixels{std::ceil(area.width * density), std::ceil(area.height * density)};
     if (!_picture || Point{_picture->width(), _picture->height()} != pixels) {
+        // Gone at once, not at the end of the frame: while a tween changes the resolution, each frame brings a new
+        // pair, of up to the stage's size.
+        for (Ref<RenderTexture>* texture : {&_picture, &_spare}) texture->disposeAndReset();
         _picture = make<RenderTexture>(pixels, pixels);
-        _spare = make<RenderTexture>(pixels, pixels);
         _swapped = false;
     }
+    if (!_spare) _spare = make<RenderTexture>(pixels, pixels);
     if (std::exchange(_swapped, false)) std::swap(_picture, _spare);
     {
         const Matrix toPlane = renderer.transform();
@@ -49,6 +52,7 @@ void OffscreenFilter::update(DisplayObject& object, Renderer& renderer, const Re
     }
     _area = area;
     process(renderer);
+    if (_cached) _spare.disposeAndReset();  // until the picture is made again
 }
 
 void OffscreenFilter::runPass(Renderer& renderer, ShaderProgram& program) {

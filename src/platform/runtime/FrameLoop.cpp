@@ -4,6 +4,8 @@
 #include "platform/core/Object.hpp"
 #include "platform/core/Singleton.hpp"
 
+#include <malloc.h>
+
 #include <utility>
 
 namespace trx {
@@ -26,6 +28,7 @@ void FrameLoop::runFrame(double seconds, bool shown) {
     for (const auto& phase : _phases) dispatchGuarded(phase, seconds);
     _shown = true;
     freeUnreferencedObjects();
+    if (std::exchange(_givesBackMemory, false)) malloc_trim(0);
 }
 
 void FrameLoop::runPhase(Phase phase, double seconds) {

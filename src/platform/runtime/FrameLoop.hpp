@@ -44,6 +44,10 @@ public:
     void setFrameRate(double rate) { _frameRate = rate; }
     long frameCount() const { return _frameCount; }
 
+    /// Hands the heap that is free at the end of this frame, after the objects are freed, back to the system. For
+    /// after a screen change, which lets go of much at once; the heap otherwise keeps what is freed for reuse.
+    void giveBackFreedMemory() { _givesBackMemory = true; }
+
 private:
     std::array<Signal<double>, 6> _phases;
     double _frameRate = 60;
@@ -51,6 +55,7 @@ private:
     bool _shown = true;
     bool _pictureKept = false;
     bool _pictureRequested = true;
+    bool _givesBackMemory = false;
 };
 
 }  // namespace trx

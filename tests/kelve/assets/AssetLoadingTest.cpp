@@ -5,6 +5,7 @@
 #include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/AppFolder.hpp"
+#include "platform/runtime/FrameLoop.hpp"
 #include "support/RuntimeFixture.hpp"
 
 #include <gmock/gmock.h>
@@ -95,6 +96,14 @@ TEST_F(AssetLoading, LargePicturesStayWhileTheyFitAndThoseUsedLongestAgoGoFirst)
     EXPECT_EQ(snapshot().at(9, 9), 0x0000FF);
     EXPECT_NE(green->handle(), 0U);
     EXPECT_EQ(red->handle(), 0U);
+
+    // What a screen that was left drew goes, unless the one that follows asks for it too.
+    OnDemandTexture::forgetUses();
+    blue->prepare();
+    OnDemandTexture::dropUnusedSince(FrameLoop::getInstance().frameCount());
+    EXPECT_EQ(green->handle(), 0U);
+    EXPECT_NE(blue->handle(), 0U);
+    EXPECT_EQ(snapshot().at(9, 9), 0x0000FF);
 
     const Ref<Texture> cut = large("cut.png", 0x00FF00, 60);
     cut->prepare();

@@ -2,7 +2,9 @@
 #include "game/gameData/Currency.hpp"
 #include "game/gameSetup/vehicles/VehiclePresets.hpp"
 #include "game/level/VehiclePickLevel.hpp"
+#include "kelve/assets/AAssets.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/TextureAtlas.hpp"
 #include "platform/runtime/Device.hpp"
 #include "platform/runtime/Settings.hpp"
 
@@ -33,6 +35,26 @@ TEST_F(Road, LeadsANewPlayerFromTheTitleIntoARunWithNoWayBack) {
     game.press("play");
     game.untilScreen("scr_level");
     EXPECT_THAT(tracked, ElementsAre("startClick 1 ", "levelStart lvl_06+MUSTANG " + player().currentDriverID()));
+}
+
+TEST_F(Road, HoldsTheLargePicturesOfTheScreenThatItShowsAndNoneOfTheOneItLeft) {
+    const Texture& cards = AAssets::getAtlas("cards")->texture();
+    const Texture& garage = *AAssets::getTexture("garage_bg");
+    const Texture& track = AAssets::getAtlas("level")->texture();
+    const auto holds = [&] { return std::vector{cards.handle() != 0, garage.handle() != 0, track.handle() != 0}; };
+    EXPECT_THAT(holds(), ElementsAre(false, false, true)) << "the title";
+
+    game.press("play");
+    game.untilScreen("scr_sps");
+    finishMove();
+    EXPECT_THAT(holds(), ElementsAre(true, true, true)) << "a picker, over the garage";
+    chooseMiddleCard();
+    chooseMiddleCard();
+
+    game.press("play");
+    game.untilScreen("scr_level");
+    game.wait(2);
+    EXPECT_THAT(holds(), ElementsAre(false, false, true)) << "a run";
 }
 
 TEST_F(Road, KeepsTheChoicesOverARestartAndWalksBackToTheTitle) {

@@ -6,6 +6,7 @@
 #include "kelve/screen/transitions/FlipTransition.hpp"
 #include "kelve/screen/transitions/SlideTransition.hpp"
 #include "kelve/utils/datastructure/AUserData.hpp"
+#include "platform/display/RenderTexture.hpp"
 #include "platform/runtime/FrameLoop.hpp"
 
 namespace trx {
@@ -97,6 +98,8 @@ TEST_F(ScreenTest, EveryTransitionBringsTheNewScreenFromItsSideAndEndsOnThePlain
             game.wait(kind == kinds[0] ? 24 : 17);
 
             const Snapshot middle = game.screenshot();
+            const Weak<Texture> pair[] = {transitions.firstRenderTexture(), transitions.secondRenderTexture()};
+            ASSERT_NE(pair[0].get(), nullptr);
             const auto colorAt = [&](Point offset) {
                 return middle.at(260 + toInt32(offset.x * 100), 130 + toInt32(offset.y * 60));
             };
@@ -108,6 +111,8 @@ TEST_F(ScreenTest, EveryTransitionBringsTheNewScreenFromItsSideAndEndsOnThePlain
             }
             game.untilScreen("page");
             EXPECT_TRUE(last.pixels == plain.pixels);
+            EXPECT_EQ(pair[0].get(), nullptr) << "the pair of the stage's size is given back";
+            EXPECT_EQ(pair[1].get(), nullptr);
             EXPECT_TRUE(game.screenshot().pixels == plain.pixels);
         }
         transitions.registerTransitionPreset(kind, TransitionParams{.mode = "sideways"}, "tried");

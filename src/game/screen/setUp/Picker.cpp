@@ -14,6 +14,7 @@
 #include "platform/display/Sprite3D.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/Texture.hpp"
+#include "platform/display/TextureAtlas.hpp"
 #include "platform/display/Tween.hpp"
 
 #include <algorithm>
@@ -40,6 +41,10 @@ Ref<Picker> pickerOf(const std::vector<Record*>& records, std::string Record::*i
 }
 
 }  // namespace
+
+void Picker::prepareCards() {
+    if (const TextureAtlas* cards = AAssets::getAtlas("cards")) cards->texture().prepare();
+}
 
 Ref<Picker> Picker::ofTracks() {
     return pickerOf<LevelSelectItemRenderer, LevelListBreak>(LevelPresets::getLevelsInArray(), &LevelSettings::ID);

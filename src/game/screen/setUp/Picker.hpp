@@ -24,6 +24,8 @@ public:
         std::function<bool()> locked;
     };
 
+    /// Starts reading the cards' pictures, which are large, unless they are in memory: for moves that lead to a picker.
+    static void prepareCards();
     static Ref<Picker> ofTracks();
     static Ref<Picker> ofVehicles();
 

@@ -84,6 +84,7 @@ void SetUpMoves::animatePickerOutToGarage(Picker& from, VehiclePickLevel& garage
 }
 
 void SetUpMoves::animatePickerInFromGarage(Picker& to, VehiclePickLevel& garage, Callback<> end) {
+    Picker::prepareCards();  // the picker shows after the garage's buttons have gone
     garage.animateBtnsOut(garageButtonSeconds, garageButtonSpread, 0);
     for (const Slider& button : {buttons.back, buttons.play, buttons.share}) button.slideOut(0.5, 0.4);
     delayCall(0.5, {this, [this] {

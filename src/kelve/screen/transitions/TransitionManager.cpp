@@ -8,18 +8,7 @@
 
 namespace trx {
 
-namespace {
-
-void prepare(Ref<RenderTexture>& texture) {
-    const Rectangle& viewport = Stage::getInstance().viewport();
-    if (texture && texture->nativeWidth() == viewport.width && texture->nativeHeight() == viewport.height) {
-        texture->clear();
-    } else {
-        texture = RenderTexture::ofStage();
-    }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void TransitionManager::registerTransitionPreset(Ref<ATransition> transition,
                                                  std::optional<TransitionParams> transitionParams,
@@ -44,16 +33,21 @@ std::string TransitionManager::getScreen2ScreenTransition(const std::string& fro
 }
 
 void TransitionManager::warmUp() {
-    prepare(_firstTexture);
-    prepare(_secondTexture);
-    const auto picture = make<Image>(_firstTexture);
-    _secondTexture->draw(*picture);
+    // Shaders do not depend on the size, and the driver may hold the last textures that it drew with for a while.
+    constexpr double scale = 1.0 / 64;
+    const Ref<RenderTexture> first = RenderTexture::ofStage(scale);
+    const Ref<RenderTexture> second = RenderTexture::ofStage(scale);
+    const auto picture = make<Image>(first);
+    second->draw(*picture);
     picture->setBlendMode(BlendMode::None);
-    _secondTexture->draw(*picture);
+    second->draw(*picture);
 
     // Drivers compile a shader anew for the window. The frame that follows paints over this.
     const Stage& stage = Stage::getInstance();
     Renderer::Pass(Renderer::getInstance(), stage.viewport(), stage.area()).draw(*picture);
+    picture->dispose();
+    first->dispose();
+    second->dispose();
 }
 
 void TransitionManager::setTransition(std::string_view transitionID) {
@@ -61,8 +55,8 @@ void TransitionManager::setTransition(std::string_view transitionID) {
     const TransitionPreset* preset = getTransitionPreset(transitionID);
     if (!preset) return;
 
-    prepare(_firstTexture);
-    prepare(_secondTexture);
+    _firstTexture = RenderTexture::ofStage();
+    _secondTexture = RenderTexture::ofStage();
     _current = *preset;
     _current.transition->setTextures(_firstTexture, _secondTexture);
     _current.transition->onTransitionComplete_Sig.add(this, &TransitionManager::complete);
@@ -75,6 +69,8 @@ void TransitionManager::releaseTransition() {
     transition->onTransitionComplete_Sig.remove(this);
     transition->setTextures(nullptr, nullptr);
     removeChild(transition);
+    _firstTexture.disposeAndReset();
+    _secondTexture.disposeAndReset();
 }
 
 void TransitionManager::resetAnimation() {

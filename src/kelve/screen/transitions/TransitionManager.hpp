@@ -28,7 +28,8 @@ public:
     /// The pair's preset id, else the default one.
     std::string getScreen2ScreenTransition(const std::string& fromScreenID, const std::string& toScreenID) const;
 
-    /// Makes the textures and draws with them once, so that the first change does not have to wait for the driver.
+    /// Draws as a change does, once, so that the first change does not have to wait for the driver to compile its
+    /// shaders.
     void warmUp();
 
     /// Makes a preset the current one; an unknown id leaves the manager idle, as it is again after each completion.
@@ -38,9 +39,9 @@ public:
     void renderToFirstTexture(Screen& screen);
     void renderToSecondTexture(Screen& screen);
 
-    /// Null while idle.
-    RenderTexture* firstRenderTexture() const { return _current.transition ? _firstTexture.get() : nullptr; }
-    RenderTexture* secondRenderTexture() const { return _current.transition ? _secondTexture.get() : nullptr; }
+    /// Null while idle: the pair, each of the stage's size, is held only while a change runs.
+    RenderTexture* firstRenderTexture() const { return _firstTexture.get(); }
+    RenderTexture* secondRenderTexture() const { return _secondTexture.get(); }
 
     /// For the pairs without an entry; empty for no transition.
     std::string defaultTransitionPresetID;
@@ -53,7 +54,6 @@ private:
     std::map<std::string, TransitionPreset, std::less<>> _presets;
     std::map<std::pair<std::string, std::string>, std::string> _screenPresets;
     TransitionPreset _current;
-    // Kept from one change to the next: allocating them would lengthen a frame that is long already.
     Ref<RenderTexture> _firstTexture;
     Ref<RenderTexture> _secondTexture;
 };
