@@ -13,6 +13,7 @@
 #include "platform/display/RenderTexture.hpp"
 #include "support/WidgetFixture.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -187,6 +188,35 @@ TEST_F(WidgetLayout, TheCupOfTheRecordLineMovesInStepsOfFive) {
         EXPECT_EQ(run.bounds().x, distanceIcon.bounds().right());
         EXPECT_EQ(cup.x(), std::floor((run.bounds().right() - 6) / 5) * 5);
         EXPECT_EQ(best.bounds().x, cup.bounds().right());
+    }
+}
+
+TEST_F(WidgetLayout, TheRecordLinesBracketStaysClearOfTheCup) {
+    auto& line = show(make<RecordView>());
+    DisplayObject& cup = *line.getChildAt(1);
+    DisplayObject& run = *line.getChildAt(2);
+    DisplayObject& best = *line.getChildAt(3);
+    constexpr double pixelsPerPoint = 2;
+    // The first and last columns where `part`, drawn alone as it lies in the line, leaves ink.
+    const auto inkColumns = [&](DisplayObject& part) {
+        const auto target = make<RenderTexture>(400, 80, pixelsPerPoint);
+        target->draw(part, Matrix::translation(0, 40));
+        const Bitmap bitmap = target->toBitmap();
+        std::pair columns{bitmap.width(), -1};
+        for (int y = 0; y < bitmap.height(); ++y) {
+            for (int x = 0; x < bitmap.width(); ++x) {
+                if (bitmap.at(x, y).a < 64) continue;
+                columns = {std::min(columns.first, x), std::max(columns.second, x)};
+            }
+        }
+        return columns;
+    };
+    for (int meters = 0; meters < 40; ++meters) {  // every place the cup's steps of five can leave it in
+        SCOPED_TRACE(meters);
+        line._bestWaypoints(meters, 1400);
+        line._newRecord(1284);
+        EXPECT_GE(inkColumns(cup).first - inkColumns(run).second, pixelsPerPoint);
+        EXPECT_GE(inkColumns(best).first - inkColumns(cup).second, pixelsPerPoint);
     }
 }
 
