@@ -1,7 +1,6 @@
 #include "game/DelayForResolution.hpp"
 
 #include "game/TitlePicture.hpp"
-#include "game/Zumbrel.hpp"
 #include "game/utils/GlobalStage.hpp"
 #include "kelve/utils/Essential.hpp"
 #include "kelve/utils/analytics/Tracker.hpp"
@@ -28,11 +27,11 @@ DelayForResolution::DelayForResolution() {
     Stage& stage = Stage::getInstance();
     StaticManagers::_init(&stage);
     stage.setColor(skyBlue);
-    _titlePicture = std::make_unique<TitlePicture>();
+    _titlePicture = std::make_unique<TitlePicture>(GameTitle);
     const Ref<Image> title = stage.overlay().addChild(_titlePicture->fitted());
 
     const auto startApplication = [this, title] {
-        essential("start", [&] { make<Zumbrel>(std::move(_titlePicture))->start(); });
+        essential("start", [&] { make<gameMainClass>(std::move(_titlePicture))->start(); });
         title->dispose();
     };
     Timers::getInstance().after(titleMilliseconds, {this, startApplication});

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "game/Zumbrel.hpp"
 #include "platform/core/Owner.hpp"
 
 #include <memory>
+#include <type_traits>
 
 namespace trx {
 
@@ -12,6 +14,12 @@ class TitlePicture;
 /// makes the application object and hands over to it.
 class DelayForResolution : public Owner {
 public:
+    /// The title picture's file.
+    static constexpr const char* GameTitle = "startTextures/FSR_3_GameTitle.png";
+    /// The application class.
+    using gameMainClass = Zumbrel;
+    static_assert(std::is_base_of_v<KelvEngine, gameMainClass>, "the start-up class must derive from KelvEngine");
+
     DelayForResolution();
     ~DelayForResolution();
 

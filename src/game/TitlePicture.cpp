@@ -11,11 +11,8 @@
 
 namespace trx {
 
-namespace {
-constexpr const char* file = "startTextures/FSR_3_GameTitle.png";
-}  // namespace
-
-TitlePicture::TitlePicture() : _pixels(Bitmap::decode(AppFolder::getInstance().read(file), file)) {}
+TitlePicture::TitlePicture(std::string file)
+    : _file(std::move(file)), _pixels(Bitmap::decode(AppFolder::getInstance().read(_file), _file)) {}
 
 Ref<Image> TitlePicture::image(double scale) const {
     const double pixelsPerPoint = Stage::getInstance().pixelsPerPoint();
@@ -23,7 +20,7 @@ Ref<Image> TitlePicture::image(double scale) const {
         return std::max(1, toInt32(std::round(points * scale * pixelsPerPoint)));
     };
     const Bitmap resampled = _pixels.resized(pixels(size.x), pixels(size.y));
-    return make<Image>(Texture::fromBitmap(resampled, {.scale = pixelsPerPoint, .name = file}));
+    return make<Image>(Texture::fromBitmap(resampled, {.scale = pixelsPerPoint, .name = _file}));
 }
 
 Ref<Image> TitlePicture::fitted() const {

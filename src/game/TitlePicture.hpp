@@ -15,8 +15,8 @@ public:
     /// Its size in points.
     static constexpr Point size{720, 360};
 
-    /// Reads and decodes its file.
-    TitlePicture();
+    /// Reads and decodes the file.
+    explicit TitlePicture(std::string file);
 
     /// An image that is `scale` times the picture's size on the stage, with one of its pixels to each of the screen's.
     Ref<Image> image(double scale) const;
@@ -24,6 +24,7 @@ public:
     Ref<Image> fitted() const;
 
 private:
+    std::string _file;
     Bitmap _pixels;
 };
 

@@ -87,13 +87,13 @@ void KelvEngine::onMobileDeactivate() {
     if (_screenManager) guarded([this] { _screenManager->onMobileDeactivate(); });
     handleStageDeactivated();
     FrameLoop& loop = FrameLoop::getInstance();
-    _savedFps = loop.frameRate();
+    savedFps = loop.frameRate();
     loop.setFrameRate(backgroundFrameRate);
 }
 
 void KelvEngine::onMobileActivate() {
     if (_mobileActive) return;
-    FrameLoop::getInstance().setFrameRate(_savedFps);
+    FrameLoop::getInstance().setFrameRate(savedFps);
     if (_screenManager) guarded([this] { _screenManager->onMobileActivate(); });
     handleStageActivated();
     _mobileActive = true;

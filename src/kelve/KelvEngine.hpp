@@ -121,6 +121,11 @@ protected:
     virtual void showAchievement(const IAchievement& achievement, Texture* iconTexture = nullptr);
 
     Ref<AAssets> _assets;
+    /// The frame rate to come back to after a deactivation.
+    double savedFps = 60;
+    /// Language files read, and to read.
+    int loadedAssetsCounter = 0;
+    int loadedAssetsMaxVal = 0;
 
 private:
     void applySoundState(int state);
@@ -134,7 +139,6 @@ private:
     Ref<LocaleManager> _localeManager;
     Ref<LoadDisplay> _loadDisplay;
     Ref<Image> _launchImage;
-    double _savedFps = 60;
     bool _mobileActive = true;
     bool _started = false;
 };

@@ -15,6 +15,7 @@
 #include "kelve/utils/logger/Logger.hpp"
 #include "platform/audio/SoundClip.hpp"
 #include "platform/audio/SoundManager.hpp"
+#include "platform/core/Numbers.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Device.hpp"
@@ -84,8 +85,11 @@ void KelvEngine::loadLocales() {
     }
     if (requests.empty()) return onLocalesLoaded();
 
-    _localeManager->onBundleLoaded_Sig.add(this, [this, loaded = 0.0, total = requests.size()]() mutable {
-        showLoadProgress(assetsLoaded + (localesLoaded - assetsLoaded) * std::min(++loaded / total, 1.0));
+    loadedAssetsMaxVal = toInt32(requests.size());
+    _localeManager->onBundleLoaded_Sig.add(this, [this] {
+        if (!_loadDisplay) return;
+        const double ratio = std::min(1.0 * ++loadedAssetsCounter / loadedAssetsMaxVal, 1.0);
+        showLoadProgress(assetsLoaded + (localesLoaded - assetsLoaded) * ratio);
     });
     const auto finish = [this] {
         // Every language falls back on it, so without it any text might be empty, and for most players all of them.

@@ -115,13 +115,13 @@ void SinglePlayerSetupScreen::initLevelPicker() {
     _levelPicker->chosen.add(this, &SetUp::onSelectLevelBtnPressed);
     _levelPicker->carousel().onIndexChanged_Sig.add(this, &SetUp::levelIndexChanged);
     _levelPicker->carousel().onClickOnIndex_Sig.add(this, &SetUp::onLevelItemClick);
-    _levelPicker->scrollingChanged.add(this, &SetUp::refreshControls);
+    _levelPicker->scrollingChanged.add(this, &SetUp::onScrollingList);
 }
 
 void SinglePlayerSetupScreen::initVehiclePicker() {
     _vehiclePicker = addChild(Picker::ofVehicles());
     _vehiclePicker->chosen.add(this, &SetUp::onSelectVehicleBtnPressed);
-    _vehiclePicker->scrollingChanged.add(this, &SetUp::refreshControls);
+    _vehiclePicker->scrollingChanged.add(this, &SetUp::onScrollingList);
     _vehiclePicker->carousel().onIndexChanged_Sig.add(this, &SetUp::vehicleIndexChanged);
     _vehiclePicker->carousel().onClickOnIndex_Sig.add(this, &SetUp::onVehicleItemClick);
 }
@@ -214,7 +214,7 @@ void SinglePlayerSetupScreen::onStateReady() {
         addChild(_backButton);
     }
     _videoButtons->setOffered(_state == GARAGE_STATE);
-    refreshControls();
+    onScrollingList();
     checkShareButtonVisibility();
 }
 
@@ -306,7 +306,7 @@ bool SinglePlayerSetupScreen::onBackKeyPressed() {
 Callback<> SinglePlayerSetupScreen::beginMove(State target) {
     _animating = true;
     _videoButtons->setOffered(target == GARAGE_STATE);
-    refreshControls();
+    onScrollingList();
     checkShareButtonVisibility();
     return {this, [this, target] { endMove(target); }};
 }
@@ -316,11 +316,11 @@ void SinglePlayerSetupScreen::endMove(State target) {
     _animating = false;
     if (target == GARAGE_STATE) garage().spawnVehicle(PlayerData::current().currentVehicleID());
     if (left == GARAGE_STATE) showBanner();
-    refreshControls();
+    onScrollingList();
     checkShareButtonVisibility();
 }
 
-void SinglePlayerSetupScreen::refreshControls() {
+void SinglePlayerSetupScreen::onScrollingList() {
     const bool atRest = !_animating && !_levelPicker->scrolling() && !_vehiclePicker->scrolling();
     _levelPicker->setInteractive(!_animating, atRest);
     _vehiclePicker->setInteractive(!_animating, atRest);

@@ -73,7 +73,8 @@ private:
     /// Locks the controls, and gives the callback that ends the move.
     Callback<> beginMove(State target);
     void endMove(State target);
-    void refreshControls();
+    /// While either carousel scrolls, the back and price buttons take no touches; during a move, nothing does.
+    void onScrollingList();
     void checkShareButtonVisibility();
     void askForVideo();
     void showBanner() const;

@@ -22,7 +22,7 @@ void StaticManagers::_init(Stage* stage) {
     singleton<GlobalStageSlot>().stage = make<GlobalStage>(stage);
 }
 
-GlobalStage* StaticManagers::_globalStage() {
+IGlobalStage* StaticManagers::_globalStage() {
     return singleton<GlobalStageSlot>().stage;
 }
 
@@ -33,8 +33,8 @@ GlobalStage::GlobalStage(Stage* stage) : _stage(stage) {
 void GlobalStage::construct() {
     Object::construct();
     using enum EventType;
-    FrameLoop::getInstance().on(FrameLoop::Phase::Update).add(this, [this] {
-        _onEnterFrame.dispatch();
+    FrameLoop::getInstance().on(FrameLoop::Phase::Update).add(this, [this](double frameTime) {
+        _enterFrame._dispatchEvent(frameTime);
         announce(EnterFrame);
     });
     Input::getInstance().touch.add(this, &GlobalStage::onTouch);
@@ -48,7 +48,7 @@ void GlobalStage::onDispose() {
     _focus = nullptr;
     _mouse = {};
     _callbacks = {};
-    _onEnterFrame.removeAll();
+    _enterFrame.removeAll();
     Object::onDispose();
 }
 

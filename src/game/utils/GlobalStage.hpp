@@ -1,46 +1,37 @@
 #pragma once
 
+#include "game/utils/EnterFrameSignal.hpp"
+#include "game/utils/IGlobalStage.hpp"
 #include "platform/core/Geometry.hpp"
 #include "platform/core/Object.hpp"
-#include "platform/core/Signal.hpp"
 
 #include <array>
 
 namespace trx {
 
-class DisplayObject;
-class Stage;
 struct RawTouch;
 
-/// The application's events, whatever object they are meant for, and a few facts about the stage, in one place.
-/// Once it is disposed it calls nobody, and every query gives 0 or null.
-class GlobalStage : public Object {
+/// The IGlobalStage of the runtime's stage.
+class GlobalStage : public Object, public IGlobalStage {
 public:
-    enum class EventType { EnterFrame, MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, Activate, Deactivate };
-
     /// Throws an ArgumentError for no stage.
     explicit GlobalStage(Stage* stage);
 
-    /// Callbacks are called in the order of addition, and twice if added twice.
-    void _addEventListener(EventType type, Callback<> callback);
-    /// Removes the first of that owner's callbacks for the type.
-    void _removeEventListener(EventType type, const Owner& owner);
+    void _addEventListener(EventType type, Callback<> callback) override;
+    void _removeEventListener(EventType type, const Owner& owner) override;
+    Signal<>& _onEnterFrame() override { return _enterFrame; }
 
-    Stage* _getStage() const { return _stage; }
-    /// Without its fraction.
-    unsigned _frameRate() const;
-    void _setFrameRate(unsigned rate);
-    int _width() const;
-    int _height() const;
-    int _mouseX() const;
-    int _mouseY() const;
-    DisplayObject* _stageFocus() const { return _focus; }
-    /// Null gives the focus to the stage itself.
-    void _setStageFocus(DisplayObject* object);
+    Stage* _getStage() const override { return _stage; }
+    unsigned _frameRate() const override;
+    void _setFrameRate(unsigned rate) override;
+    int _width() const override;
+    int _height() const override;
+    int _mouseX() const override;
+    int _mouseY() const override;
+    DisplayObject* _stageFocus() const override { return _focus; }
+    void _setStageFocus(DisplayObject* object) override;
 
-    void _dispose() { dispose(); }
-
-    Signal<> _onEnterFrame;
+    void _dispose() override { dispose(); }
 
 protected:
     void construct() override;
@@ -51,6 +42,7 @@ private:
     void announce(EventType type);
     void onTouch(const RawTouch& touch);
 
+    EnterFrameSignal _enterFrame;
     Weak<Stage> _stage;
     Weak<DisplayObject> _focus;
     Point _mouse;
@@ -61,7 +53,7 @@ private:
 struct StaticManagers {
     static void _init(Stage* stage);
     /// Null before _init().
-    static GlobalStage* _globalStage();
+    static IGlobalStage* _globalStage();
 };
 
 }  // namespace trx

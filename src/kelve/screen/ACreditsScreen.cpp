@@ -2,7 +2,6 @@
 
 #include "platform/display/BlurFilter.hpp"
 #include "platform/runtime/Device.hpp"
-#include "platform/runtime/Settings.hpp"
 
 namespace trx {
 
@@ -10,17 +9,17 @@ namespace {
 
 struct Page {
     const char* id;
-    std::string Settings::Links::*address;
+    ACreditsScreen::PageSetting address;
     /// Its key in the settings file.
     const char* setting;
 };
 
 constexpr Page pages[] = {
-    {ACreditsScreen::KELV_WEB, &Settings::Links::web, "links.web"},
-    {ACreditsScreen::KELV_FACEBOOK, &Settings::Links::social, "links.social"},
-    {ACreditsScreen::KELV_YOUTUBE, &Settings::Links::videos, "links.videos"},
-    {ACreditsScreen::KELV_TWITTER, &Settings::Links::messages, "links.messages"},
-    {ACreditsScreen::KELV_GOOGLE_PLUS, &Settings::Links::secondSocial, "links.secondSocial"},
+    {ACreditsScreen::KELV_WEB, ACreditsScreen::KELV_WEB_LINK, "links.web"},
+    {ACreditsScreen::KELV_FACEBOOK, ACreditsScreen::KELV_FACEBOOK_LINK, "links.social"},
+    {ACreditsScreen::KELV_YOUTUBE, ACreditsScreen::KELV_YOUTUBE_LINK, "links.videos"},
+    {ACreditsScreen::KELV_TWITTER, ACreditsScreen::KELV_TWITTER_LINK, "links.messages"},
+    {ACreditsScreen::KELV_GOOGLE_PLUS, ACreditsScreen::KELV_GOOGLE_PLUS_LINK, "links.secondSocial"},
 };
 
 }  // namespace

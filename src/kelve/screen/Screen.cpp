@@ -33,7 +33,8 @@ void Screen::initialize() {
 
 void Screen::onDispose() {
     disposeOwnership();
-    _activeObjects.clear();
+    activeObjects.clear();
+    activeObjectsEnableStates.clear();
     Sprite::onDispose();
 }
 
@@ -49,15 +50,15 @@ void Screen::deactivateScreen() {
 }
 
 void Screen::activateListeners() {
-    for (const ActiveObject& object : _activeObjects) {
-        if (object.lifetime.alive()) object.exchangeEnabled(object.savedEnabled);
+    for (std::size_t i = 0; i < activeObjects.size(); ++i) {
+        if (activeObjects[i].lifetime.alive()) activeObjects[i].exchangeEnabled(activeObjectsEnableStates[i]);
     }
     setTouchable(true);
 }
 
 void Screen::deactivateListeners() {
-    for (ActiveObject& object : _activeObjects) {
-        if (object.lifetime.alive()) object.savedEnabled = object.exchangeEnabled(false);
+    for (std::size_t i = 0; i < activeObjects.size(); ++i) {
+        if (activeObjects[i].lifetime.alive()) activeObjectsEnableStates[i] = activeObjects[i].exchangeEnabled(false);
     }
     setTouchable(false);
 }

@@ -61,21 +61,24 @@ protected:
                 object->setEnabled(enabled);
                 return was;
             };
-            _activeObjects.push_back({object->lifetime(), exchange, object->enabled()});
+            activeObjects.push_back({object->lifetime(), exchange});
+            activeObjectsEnableStates.push_back(object->enabled());
             return true;
         } else {
             return false;
         }
     }
 
-private:
     struct ActiveObject {
         Lifetime lifetime;
+        /// Sets `enabled` and gives the value that it had.
         std::function<bool(bool)> exchangeEnabled;
-        bool savedEnabled;
     };
 
-    std::vector<ActiveObject> _activeObjects;
+    /// In the order of registration.
+    std::vector<ActiveObject> activeObjects;
+    /// Each one's `enabled` while the screen is inactive, by the same index.
+    std::vector<bool> activeObjectsEnableStates;
 };
 
 }  // namespace trx

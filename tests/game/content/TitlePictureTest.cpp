@@ -1,3 +1,4 @@
+#include "game/DelayForResolution.hpp"
 #include "game/TitlePicture.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/Stage.hpp"
@@ -29,7 +30,7 @@ protected:
 };
 
 TEST_P(TitlePictureTest, IsDrawnAtTheScreensOwnResolution) {
-    const TitlePicture picture;
+    const TitlePicture picture(DelayForResolution::GameTitle);
     const auto [splash, splashTexture] = onScreen(*picture.fitted());
     EXPECT_NEAR(splash.x, GetParam().splash.x, 0.5);
     EXPECT_NEAR(splash.y, GetParam().splash.y, 0.5);

@@ -71,10 +71,10 @@ TEST_F(StartUpTest, ARepeatedDeactivationDoesNotLoseTheFrameRate) {
 
 TEST_F(StartUpTest, TheGlobalStageCallsACallbackOncePerAddition) {
     game.wait();
-    GlobalStage& stage = *StaticManagers::_globalStage();
+    IGlobalStage& stage = *StaticManagers::_globalStage();
     int calls = 0;
-    for (int i = 0; i < 3; ++i) stage._addEventListener(GlobalStage::EventType::MouseDown, {this, [&] { ++calls; }});
-    stage._removeEventListener(GlobalStage::EventType::MouseDown, *this);
+    for (int i = 0; i < 3; ++i) stage._addEventListener(IGlobalStage::EventType::MouseDown, {this, [&] { ++calls; }});
+    stage._removeEventListener(IGlobalStage::EventType::MouseDown, *this);
     game.tap({100.5, 50.5});
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(stage._mouseX(), 100);

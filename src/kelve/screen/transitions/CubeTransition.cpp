@@ -1,20 +1,17 @@
 #include "kelve/screen/transitions/CubeTransition.hpp"
 
-#include "kelve/utils/FrameDelayedTween.hpp"
 #include "platform/core/Numbers.hpp"
+#include "platform/display/Animator.hpp"
 #include "platform/display/Image.hpp"
-#include "platform/display/Sprite3D.hpp"
 
 namespace trx {
 
 CubeTransition::CubeTransition(std::string mode, double duration, TransitionEasing easing, Color background)
     : ATransition(std::move(mode), duration, background),
       transition(std::move(easing)),
-      _cube(addChild(make<Sprite3D>())),
+      _cube(addChild(make<CulledSprite3D>())),
       _secondFace(_cube->addChild(make<Sprite3D>())),
-      _firstFace(_cube->addChild(make<Sprite3D>())) {
-    _cube->setCullBackFaces(true);
-}
+      _firstFace(_cube->addChild(make<Sprite3D>())) {}
 
 void CubeTransition::createImages() {
     _firstFace->addChild(make<Image>(_firstTexture));
@@ -25,6 +22,15 @@ void CubeTransition::releaseImages() {
     removeTweens(_cube);
     _firstFace->disposeChildren();
     _secondFace->disposeChildren();
+}
+
+CubeTransition::CubeTween::CubeTween(CulledSprite3D& cube, double seconds, const Pose& end)
+    : FrameDelayedTween(&cube, seconds) {
+    to(Prop::X, end.x);
+    to(Prop::Y, end.y);
+    to(Prop::Z, end.z);
+    to(Prop::RotationX, end.rotationX);
+    to(Prop::RotationY, end.rotationY);
 }
 
 void CubeTransition::Pose::applyTo(Sprite3D& sprite) const {
@@ -62,17 +68,12 @@ void CubeTransition::startAnimation(const std::optional<TransitionParams>& param
     const auto turn = turnFor(params);
     if (!turn) return onTransitionComplete_Sig.dispatch();
 
-    const Pose& end = turn->cubeAtEnd;
-    frameDelayedTween(_cube, defaultDuration)
-        .ease(transition.function)
+    const auto tween = make<CubeTween>(*_cube, defaultDuration, turn->cubeAtEnd);
+    tween->ease(transition.function)
         .delay(params->delay)
         .repeat(params->repeatCount, params->reverse)
-        .to(Prop::X, end.x)
-        .to(Prop::Y, end.y)
-        .to(Prop::Z, end.z)
-        .to(Prop::RotationX, end.rotationX)
-        .to(Prop::RotationY, end.rotationY)
         .onComplete({this, [this] { onTransitionComplete_Sig.dispatch(); }});
+    Animator::getInstance().add(tween);
 }
 
 }  // namespace trx

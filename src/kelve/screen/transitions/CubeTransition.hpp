@@ -1,10 +1,10 @@
 #pragma once
 
 #include "kelve/screen/transitions/ATransition.hpp"
+#include "kelve/utils/FrameDelayedTween.hpp"
+#include "platform/display/Sprite3D.hpp"
 
 namespace trx {
-
-class Sprite3D;
 
 /// Puts the two screens on neighbouring faces of a cube, and gives that a quarter turn.
 class CubeTransition : public ATransition {
@@ -39,9 +39,21 @@ private:
         Pose cubeAtEnd;
     };
 
+    /// The cube: a face turned away from the viewer is not drawn.
+    class CulledSprite3D : public Sprite3D {
+    public:
+        CulledSprite3D() { setCullBackFaces(true); }
+    };
+
+    /// Turns the cube from where it stands to `end`, after the frames that built the screens.
+    class CubeTween : public FrameDelayedTween {
+    public:
+        CubeTween(CulledSprite3D& cube, double seconds, const Pose& end);
+    };
+
     std::optional<Turn> turnFor(const std::optional<TransitionParams>& params) const;
 
-    Ref<Sprite3D> _cube;
+    Ref<CulledSprite3D> _cube;
     Ref<Sprite3D> _secondFace;
     Ref<Sprite3D> _firstFace;
 };

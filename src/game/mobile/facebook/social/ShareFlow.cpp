@@ -6,7 +6,6 @@
 #include "kelve/Game.hpp"
 #include "kelve/utils/analytics/Tracker.hpp"
 #include "kelve/utils/analytics/TrackerEvents.hpp"
-#include "platform/runtime/Settings.hpp"
 #include "platform/runtime/Timers.hpp"
 
 namespace trx {
@@ -32,12 +31,13 @@ void ShareFlow::sharePhoto(std::shared_ptr<const Bitmap> photo) {
 
 void ShareFlow::shareStory(const UnlockStory& story, const std::string& source) {
     const Settings::Social& links = Settings::getInstance().social;
+    const std::string picture = links.*UnlockStory::basePageDeepLink + story.objectID + UnlockStory::suffixPageDeepLink;
     const SocialStory post{.actionType = "trundlax:unlock",
                            .objectType = "trundlax:" + story.objectType,
                            .title = story.shareTitle,
                            .description = story.shareDescription,
-                           .url = links.productPageLink,
-                           .extraObjectParams = {{"og:image", links.sharePictureBaseLink + story.objectID + ".jpg"}}};
+                           .url = links.*UnlockStory::webPageDeepLink,
+                           .extraObjectParams = {{"og:image", picture}}};
     const auto send = [post](const SocialNetwork::Reply& reply) {
         return SocialFacebookUtils::getInstance().facebookOpenGraphDialog(reply, post);
     };

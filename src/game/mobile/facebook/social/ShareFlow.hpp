@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Object.hpp"
+#include "platform/runtime/Settings.hpp"
 #include "platform/services/SocialNetwork.hpp"
 
 namespace trx {
@@ -11,6 +12,13 @@ class ExternalWindow;
 struct UnlockStory {
     static constexpr const char* VEHICLE = "vehicle";
     static constexpr const char* DRIVER = "driver";
+
+    /// The settings of Settings::social that a story links to: the product's page, and the folder of the pictures,
+    /// each named by its object's id and the suffix.
+    using LinkSetting = std::string Settings::Social::*;
+    static constexpr LinkSetting webPageDeepLink = &Settings::Social::productPageLink;
+    static constexpr LinkSetting basePageDeepLink = &Settings::Social::sharePictureBaseLink;
+    static constexpr const char* suffixPageDeepLink = ".jpg";
 
     std::string objectType;
     std::string objectID;

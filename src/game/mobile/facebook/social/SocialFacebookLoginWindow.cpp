@@ -3,7 +3,6 @@
 #include "game/display/advancedFont/GFont.hpp"
 #include "kelve/Game.hpp"
 #include "kelve/display/button/Button.hpp"
-#include "platform/runtime/Settings.hpp"
 
 namespace trx {
 
@@ -49,16 +48,16 @@ void SocialFacebookLoginWindow::onActionBtnClicked() {
 }
 
 void SocialFacebookLoginWindow::onInviteBtnClicked() {
-    const Settings::Social& links = Settings::getInstance().social;
-    _session.facebookAppInviteDialog(links.inviteLink, links.invitePreviewImageLink);
+    const Settings::Social& social = Settings::getInstance().social;
+    _session.facebookAppInviteDialog(social.*inviteAppLinkURL, social.*invitePreviewImageURL);
 }
 
 void SocialFacebookLoginWindow::onKelvgamesBtnClicked() {
-    _session.facebookPresentPageOrProfile(Settings::getInstance().social.makerPageId);
+    _session.facebookPresentPageOrProfile(Settings::getInstance().social.*kelvgamesPageID);
 }
 
 void SocialFacebookLoginWindow::onTRXBtnClicked() {
-    _session.facebookPresentPageOrProfile(Settings::getInstance().social.productPageId);
+    _session.facebookPresentPageOrProfile(Settings::getInstance().social.*trxPageID);
 }
 
 }  // namespace trx

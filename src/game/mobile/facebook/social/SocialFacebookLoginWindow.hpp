@@ -2,12 +2,20 @@
 
 #include "game/mobile/facebook/FacebookLoginWindow.hpp"
 #include "game/mobile/facebook/social/SocialFacebookUtils.hpp"
+#include "platform/runtime/Settings.hpp"
 
 namespace trx {
 
 /// The login dialog of the game's social session. With `closeAfterLogin` it closes the moment the player is in.
 class SocialFacebookLoginWindow : public FacebookLoginWindow {
 public:
+    /// The settings of Settings::social that the buttons hand to the network.
+    using SocialSetting = std::string Settings::Social::*;
+    static constexpr SocialSetting inviteAppLinkURL = &Settings::Social::inviteLink;
+    static constexpr SocialSetting invitePreviewImageURL = &Settings::Social::invitePreviewImageLink;
+    static constexpr SocialSetting trxPageID = &Settings::Social::productPageId;
+    static constexpr SocialSetting kelvgamesPageID = &Settings::Social::makerPageId;
+
     using FacebookLoginWindow::FacebookLoginWindow;
 
 protected:

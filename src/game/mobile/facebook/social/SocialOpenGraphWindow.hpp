@@ -11,6 +11,9 @@ public:
     static constexpr const char* OPEN_GRAPH_SHARE_WINDOW = "OGRAPH_SHARE_WND";
     static constexpr const char* VEHICLE = UnlockStory::VEHICLE;
     static constexpr const char* DRIVER = UnlockStory::DRIVER;
+    static constexpr UnlockStory::LinkSetting webPageDeepLink = UnlockStory::webPageDeepLink;
+    static constexpr UnlockStory::LinkSetting basePageDeepLink = UnlockStory::basePageDeepLink;
+    static constexpr const char* suffixPageDeepLink = UnlockStory::suffixPageDeepLink;
 
     SocialOpenGraphWindow(std::string objectType, std::string objectID, std::string shareTitle,
                           std::string shareDescription);

@@ -10,6 +10,9 @@ class SocialUnlockWindow : public UnlockWindow {
 public:
     static constexpr const char* VEHICLE = UnlockStory::VEHICLE;
     static constexpr const char* DRIVER = UnlockStory::DRIVER;
+    static constexpr UnlockStory::LinkSetting webPageDeepLink = UnlockStory::webPageDeepLink;
+    static constexpr UnlockStory::LinkSetting basePageDeepLink = UnlockStory::basePageDeepLink;
+    static constexpr const char* suffixPageDeepLink = UnlockStory::suffixPageDeepLink;
 
     SocialUnlockWindow(Ref<DisplayObject> unlockedObject, std::string objectType, std::string objectID,
                        std::string windowTitle, std::string shareTitle, std::string shareDescription);

@@ -13,7 +13,7 @@ CoinAnimationPool* CoinAnimationPool::init(Scene& state, int group, int initialS
 
 PooledCoinAnimation* CoinAnimationPool::get(const SectionObjectDefinition& coin) {
     PooledCoinAnimation* animation = ScenePool::get();
-    animation->play(coin);
+    animation->initialize(coin);
     return animation;
 }
 

@@ -64,7 +64,7 @@ void PooledCoinAnimation::construct() {
     setView(container);
 }
 
-void PooledCoinAnimation::play(const SectionObjectDefinition& coin) {
+void PooledCoinAnimation::initialize(const SectionObjectDefinition& coin) {
     reset();
     _setPosition(coin.x, coin.y);
     _coin->setTexture(PoolCollectible::getTexture(coin.extraInt));

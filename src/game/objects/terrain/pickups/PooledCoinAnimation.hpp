@@ -12,13 +12,14 @@ class PooledCoinAnimation : public SceneSprite {
 public:
     using SceneSprite::SceneSprite;
 
-    /// Plays from the start, at the coin's place.
-    void play(const SectionObjectDefinition& coin);
+    /// Plays from the start, at the coin's place. The framework's initialize() is another, run once.
+    void initialize(const SectionObjectDefinition& coin);
     void _setPosition(double x, double y);
     void reset();
     void update(double timeDelta) override;
 
 protected:
+    using SceneSprite::initialize;
     void construct() override;
 
 private:
