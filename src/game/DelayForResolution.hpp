@@ -14,8 +14,8 @@ class TitlePicture;
 /// makes the application object and hands over to it.
 class DelayForResolution : public Owner {
 public:
-    /// The title picture's file.
-    static constexpr const char* GameTitle = "startTextures/FSR_3_GameTitle.png";
+    /// The title picture's name; it is baked at several densities.
+    static constexpr const char* GameTitle = "GameTitle";
     /// The application class.
     using gameMainClass = Zumbrel;
     static_assert(std::is_base_of_v<KelvEngine, gameMainClass>, "the start-up class must derive from KelvEngine");

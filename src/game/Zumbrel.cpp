@@ -106,8 +106,7 @@ void Zumbrel::loadAssets() {
 void Zumbrel::showTitle() {
     // Never enlarged beyond its size, and drawn at the screen's own resolution.
     const Rectangle area = stage().area();
-    if (!_title)
-        _title = std::exchange(_titlePicture, nullptr)->image(std::min(area.width / TitlePicture::size.x, 1.0));
+    if (!_title) _title = std::exchange(_titlePicture, nullptr)->image(TitlePicture::underLoadBar());
     _title->setPosition(half(area.width - _title->width()), half(area.height - _title->height()) - 50);
     stage().overlay().addChild(_title);
 

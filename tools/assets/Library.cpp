@@ -83,6 +83,15 @@ Density densityOf(const std::string& pictureName) {
 
 }  // namespace
 
+bool Library::sameAtAnotherDensity(const Variant& known, const Variant& variant) {
+    const auto withoutName = [](markup::Attributes variables) {
+        variables.erase("name");
+        return variables;
+    };
+    return known.source == variant.source && known.name != variant.name &&
+           withoutName(known.variables) == withoutName(variant.variables);
+}
+
 std::string assetName(const std::string& pictureName) {
     return pictureName.substr(densityOf(pictureName).prefixLength);
 }
@@ -94,7 +103,7 @@ double pixelsPerPoint(const std::string& pictureName) {
 Library::Library(const fs::path& root) : _root(fs::absolute(root)), _palette(readPalette(root / paletteFile)) {
     for (const Variant& variant : variants(_root)) {
         const auto [known, isNew] = _byName.emplace(assetName(variant.name), variant);
-        if (isNew) continue;
+        if (isNew || sameAtAnotherDensity(known->second, variant)) continue;
         throw BakeError(variant.source,
                         fmt::format("duplicate name {}, also in {}", variant.name, known->second.source.string()));
     }

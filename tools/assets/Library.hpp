@@ -31,6 +31,8 @@ private:
     };
 
     std::vector<Variant> variants(const fs::path& fileOrFolder) const;
+    /// One source may give one picture at several densities: the same variables under names with other prefixes.
+    static bool sameAtAnotherDensity(const Variant& known, const Variant& variant);
     std::vector<Variant> variantsOfFile(const fs::path& source) const;
     Picture finish(const Variant& variant, int depth) const;
     std::string expand(const fs::path& source, const markup::Attributes& variables, int depth) const;

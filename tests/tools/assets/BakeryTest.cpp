@@ -49,6 +49,12 @@ TEST_F(BakeryTest, AFaultySourceFailsWithItsName) {
         {"level/mirror.svg", svg("<?include mirror.svg?>"), "includes itself"},
         {"menu/card.svg", svg(R"(<image href="picture:gone"/>)"), "unknown picture gone"},
         {"single/FSR_1p5_coin.svg", filled("red"), "duplicate name"},
+        {"start/unlike.svg",
+         R"(<?picture name="FSR_2_unlike" paint="red"?><?picture name="FSR_3_unlike" paint="blue"?>)" +
+             filled("var(--paint)"),
+         "duplicate name"},
+        {"start/again.svg", R"(<?picture name="FSR_2_again"?><?picture name="FSR_2_again"?>)" + filled("red"),
+         "duplicate name"},
         {"repeat/odd.svg", filled("red"), "powers of two"},
         {"elsewhere/stray.svg", filled("red"), "belongs under"},
     };
@@ -91,7 +97,10 @@ TEST_F(BakeryTest, ANamesDensityPrefixGivesItsPixelsPerPoint) {
         {"single/FSR_x_odd.svg", "singleTextures/FSR_x_odd.png", 10},
     };
     for (const auto& picture : cases) add(picture.source, filled("red"));
+    add("start/several.svg", R"(<?picture name="FSR_1p5_several"?><?picture name="FSR_2_several"?>)" + filled("red"));
     bake();
+    EXPECT_EQ(baked("startTextures/FSR_1p5_several.png").width(), 15);
+    EXPECT_EQ(baked("startTextures/FSR_2_several.png").width(), 20);
     for (const auto& picture : cases) {
         const Bitmap bitmap = baked(picture.output);
         EXPECT_EQ(bitmap.width(), picture.side) << picture.source;
