@@ -12,6 +12,7 @@
 #include "game/gameSetup/Constants.hpp"
 #include "game/gameSetup/levels/LevelSettings.hpp"
 #include "game/level/LevelEvents.hpp"
+#include "game/level/VehiclePickLevel.hpp"
 #include "game/level/run/RunAccounts.hpp"
 #include "game/level/run/RunHud.hpp"
 #include "game/level/run/RunPhoto.hpp"
@@ -295,6 +296,7 @@ void Level::moveVehicle(double x, double y) {
 
 void Level::gameOver() {
     if (std::exchange(_phase, Phase::GameOver) == Phase::GameOver) return;
+    VehiclePickLevel::prepareBackdrop();  // the window's way on is the garage, which should not wait for its picture
     _crashDelay.cancelCallbacks();
     if (_continueOffer && _continueOffer.get() != openedExtWindow()) _continueOffer->dispose();  // still in the queue
 

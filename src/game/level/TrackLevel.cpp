@@ -25,10 +25,14 @@ TrackLevel::TrackLevel(ALevelScreen* parentScreen, std::shared_ptr<const Quarter
     _vehicleSpawnPos = spawn;
 }
 
+void TrackLevel::prepareLandscape(const QuarterCosineTerrainSettings& track) {
+    // Asking for a picture starts reading one of this size.
+    for (const std::string* name : {&track.skyTexture, &track.baseTerrainTextureName}) AAssets::getTexture(*name);
+}
+
 void TrackLevel::construct() {
     BasicLevel::construct();
-    // Asking for a picture starts reading one of this size.
-    for (const std::string* name : {&_track->skyTexture, &_track->baseTerrainTextureName}) AAssets::getTexture(*name);
+    prepareLandscape(*_track);
 }
 
 void TrackLevel::addLandscape() {

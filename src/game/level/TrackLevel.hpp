@@ -12,6 +12,10 @@ class QuarterCosineTerrainSettings;
 /// A scene in which the player's vehicle drives over a track: what the run and the title screen's background share.
 class TrackLevel : public BasicLevel {
 public:
+    /// Starts reading the track's sky and ground, unless they are in memory: for a screen whose next move is a run on
+    /// it, so that they are not dropped when it shows and the run does not wait for them.
+    static void prepareLandscape(const QuarterCosineTerrainSettings& track);
+
     /// Null until the scene is initialised.
     QuarterCosineTerrain* terrain() const { return _terrain; }
 

@@ -8,7 +8,9 @@
 #include "game/gameData/UserData.hpp"
 #include "game/gameSetup/Constants.hpp"
 #include "game/gameSetup/levels/LevelPresets.hpp"
+#include "game/gameSetup/levels/LevelSettings.hpp"
 #include "game/gameSetup/vehicles/VehiclePresets.hpp"
+#include "game/level/TrackLevel.hpp"
 #include "game/level/VehiclePickLevel.hpp"
 #include "game/localisation/LocaleConstants.hpp"
 #include "game/mobile/MonetizingUtils.hpp"
@@ -49,6 +51,18 @@ int gamesPlayed() {
 template <class Record>
 bool owned(const Record* record) {
     return record && !record->locked();
+}
+
+/// The track that the garage's Play starts.
+LevelSettings& playedTrack() {
+    LevelSettings* track = LevelPresets::getLevelSettings(PlayerData::current().currentLevelID());
+    return owned(track) ? *track : *LevelPresets::getLevelSettings(LevelPresets::DEFAULT);
+}
+
+/// The garage that a run led back to keeps the sky and ground for the next run, or reads them while it shows. From the
+/// pickers, the run reads its own, so that the garage does not hold the cards, its room, a sky and a ground at once.
+void prepareRun() {
+    if (const auto& landscape = playedTrack().terrainSettings()) TrackLevel::prepareLandscape(*landscape);
 }
 
 SetUp::State grantedState(int wanted) {
@@ -188,6 +202,7 @@ Signal<>* SinglePlayerSetupScreen::activateScreen(const Value& params) {
     _currencyDisplay->setUpdateEnabled(true);
     _levelPicker->jumpTo(PlayerData::current().currentLevelID());
     _vehiclePicker->jumpTo(PlayerData::current().currentVehicleID());
+    if (_state == GARAGE_STATE) prepareRun();
     return MenuScreen::activateScreen(params);
 }
 
@@ -341,9 +356,7 @@ void SinglePlayerSetupScreen::onPlayBtnPressed() {
     Tracker::trackEvent(TrackerEvents::LEVEL_START, player.currentLevelID() + "+" + player.currentVehicleID(),
                         player.currentDriverID());
     hideBanner();
-    LevelSettings* track = LevelPresets::getLevelSettings(player.currentLevelID());
-    if (!owned(track)) track = LevelPresets::getLevelSettings(LevelPresets::DEFAULT);
-    processGameEvent(ScreenNavID::CHANGE_SCREEN, true, LevelScreen::runOn(*track));
+    processGameEvent(ScreenNavID::CHANGE_SCREEN, true, LevelScreen::runOn(playedTrack()));
 }
 
 void SinglePlayerSetupScreen::shareScreen() {

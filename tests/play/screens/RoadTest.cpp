@@ -1,8 +1,13 @@
 #include "Menus.hpp"
 #include "game/gameData/Currency.hpp"
+#include "game/gameSetup/levels/LevelPresets.hpp"
+#include "game/gameSetup/levels/LevelSettings.hpp"
 #include "game/gameSetup/vehicles/VehiclePresets.hpp"
+#include "game/level/LevelEvents.hpp"
 #include "game/level/VehiclePickLevel.hpp"
+#include "game/objects/terrain/QuarterCosineTerrainSettings.hpp"
 #include "kelve/assets/AAssets.hpp"
+#include "kelve/screen/ScreenNavID.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/runtime/Device.hpp"
@@ -55,6 +60,30 @@ TEST_F(Road, HoldsTheLargePicturesOfTheScreenThatItShowsAndNoneOfTheOneItLeft) {
     game.untilScreen("scr_level");
     game.wait(2);
     EXPECT_THAT(holds(), ElementsAre(false, false, true)) << "a run";
+}
+
+TEST_F(Road, ComesBackFromARunToAGarageThatKeepsTheSkyAndGroundForTheNextRun) {
+    game.press("play");
+    game.untilScreen("scr_sps");
+    finishMove();
+    chooseMiddleCard();
+    chooseMiddleCard();
+    const auto& landscape = *LevelPresets::getLevelSettings(player().currentLevelID())->terrainSettings();
+    const Texture& sky = *AAssets::getTexture(landscape.skyTexture);
+    const Texture& ground = *AAssets::getTexture(landscape.baseTerrainTextureName);
+    const Texture& garage = *AAssets::getTexture("garage_bg");
+
+    game.press("play");
+    game.untilScreen("scr_level");
+    game.event(LevelEvents::GAME_OVER_WINDOW);
+    game.wait(60);
+    game.event(ScreenNavID::CHANGE_SCREEN, LevelEvents::toGarage());
+    game.untilScreen("scr_sps");
+    game.wait(2);
+    EXPECT_EQ(setUp().currentState(), SetUpScreen::GARAGE_STATE);
+    EXPECT_NE(garage.handle(), 0U);
+    EXPECT_NE(sky.handle(), 0U) << "not drawn in the garage, but its Play leads to a run on the same track";
+    EXPECT_NE(ground.handle(), 0U);
 }
 
 TEST_F(Road, KeepsTheChoicesOverARestartAndWalksBackToTheTitle) {
