@@ -1,5 +1,6 @@
 #include "support/RuntimeFixture.hpp"
 
+#include "harness/support/Rasterizer.hpp"
 #include "platform/core/Random.hpp"
 
 namespace trx {
@@ -8,6 +9,7 @@ RuntimeFixture::RuntimeFixture(PixelSize window, ServiceMode services) {
     ErrorEdge::getInstance().uncaught.add(&_errorWatch,
                                           [this](const UncaughtError& error) { _errors.push_back(error); });
     seedRandom(1);
+    rasterizeOnTheDrawingThread();
     _runtime.emplace(
         LaunchOptions{.window = window, .dataDir = dataFolder.path(), .services = services, .headless = true});
 }

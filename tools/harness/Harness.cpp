@@ -1,6 +1,7 @@
 #include "harness/Harness.hpp"
 
 #include "game/startGame.hpp"
+#include "harness/support/Rasterizer.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/InputQueue.hpp"
@@ -17,6 +18,7 @@ constexpr int heldFrames = 2;
 
 Harness::Harness(HarnessOptions options) : _options(std::move(options)) {
     _options.launch.headless = true;
+    if (!_options.measuring) rasterizeOnTheDrawingThread();
     if (_options.launch.dataDir.empty()) _options.launch.dataDir = _temporaryData.emplace().path();
     open();
 }

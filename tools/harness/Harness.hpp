@@ -30,6 +30,9 @@ struct HarnessOptions {
     std::uint64_t seed = 1;
     /// Off, frames are batched but reach the GPU only for pictures, which is many times quicker.
     bool drawEveryFrame = false;
+    /// On, the software renderer keeps its threads, as in the real window, so that speed and memory are a player's.
+    /// Off, it rasterizes on the thread that draws (rasterizeOnTheDrawingThread).
+    bool measuring = false;
 };
 
 /// The real game, off screen, on the virtual clock and with seeded randomness. The game starts with the first frame,

@@ -268,7 +268,10 @@ private:
 }  // namespace
 
 int benchCommand(Arguments& arguments) {
-    if (const auto options = arguments.harnessOptions()) Bench(*options).measure();
+    if (auto options = arguments.harnessOptions()) {
+        options->measuring = true;
+        Bench(*options).measure();
+    }
     return EXIT_SUCCESS;
 }
 

@@ -9,6 +9,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace trx {
 namespace {
 
@@ -61,6 +64,26 @@ TEST(Harness, OneSeedGivesOneRun) {
     };
     EXPECT_EQ(draw(5), draw(5));
     EXPECT_NE(draw(5), draw(6));
+}
+
+/// The names of this process's threads that the software renderer (llvmpipe) runs to rasterize.
+std::vector<std::string> rasterizerThreads() {
+    std::vector<std::string> names;
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(thread.path() / "comm"), name);
+        if (name.starts_with("llvmpipe")) names.push_back(name);
+    }
+    return names;
+}
+
+// That renderer's threads can write into a fence that the drawing thread has freed (rasterizeOnTheDrawingThread).
+TEST(Harness, TheSoftwareRendererHasNoThreadsOfItsOwnThatCouldDamageTheHeap) {
+    Harness game({.launch = {.window = {427, 240}}});
+    game.wait(2);
+    game.restart();  // a new graphics context
+    game.wait(2);
+    EXPECT_THAT(rasterizerThreads(), testing::IsEmpty());
 }
 
 }  // namespace
