@@ -1,6 +1,10 @@
 #include "platform/services/CurlTransfer.hpp"
 
+#include "platform/core/ErrorEdge.hpp"
+
 #include <dlfcn.h>
+
+#include <string>
 
 namespace trx {
 
@@ -34,7 +38,11 @@ const Curl& curl() {
     static const Curl functions = [] {
         Curl found;
         void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!library) return found;
+        if (!library) {
+            const char* why = dlerror();
+            printProblem(std::string("the network is off: cannot load libcurl: ") + (why ? why : "unknown error"));
+            return found;
+        }
         const bool complete =
             find(library, "curl_easy_init", found.easyInit) && find(library, "curl_easy_setopt", found.easySetopt) &&
             find(library, "curl_easy_getinfo", found.easyGetinfo) && find(library, "curl_easy_send", found.easySend) &&
@@ -45,6 +53,7 @@ const Curl& curl() {
             find(library, "curl_multi_perform", found.multiPerform) &&
             find(library, "curl_multi_info_read", found.multiInfoRead) &&
             find(library, "curl_multi_cleanup", found.multiCleanup);
+        if (!complete) printProblem("the network is off: libcurl lacks a function that transfers need");
         return complete ? found : Curl{};
     }();
     return functions;

@@ -11,6 +11,7 @@
 #include "platform/display/Sprite3D.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextureAtlas.hpp"
+#include "platform/runtime/AppFolder.hpp"
 #include "platform/runtime/FrameLoop.hpp"
 #include "support/AllocationCounter.hpp"
 #include "support/RuntimeFixture.hpp"
