@@ -138,10 +138,12 @@ void QuadBatch::drawVertexArray(unsigned vertexArray, int indices, const DrawSet
 }
 
 ShaderProgram& QuadBatch::programFor(const DrawSettings& settings, Traits traits) {
-    // A software renderer pays for every instruction at every pixel, so each case has a program that does no more.
+    // A software renderer pays for every instruction at every pixel, so each common case has a program that does no
+    // more. Each program also holds about a megabyte of the driver's memory for good, so the rare recoloured pictures
+    // share one, whose tint costs little beside the matrix.
     static constexpr std::array colors{"tint", "texture(image, uv)", "texture(image, uv) * tint"};
-    const std::size_t color = settings.texture == 0 ? 0 : traits.untinted ? 1 : 2;
     const bool recolored = settings.colorMatrix != nullptr;
+    const std::size_t color = settings.texture == 0 ? 0 : traits.untinted && !recolored ? 1 : 2;
     Ref<ShaderProgram>& program = _programs.at(color * 2 + (recolored ? 1 : 0));
     if (!program) {
         const std::string defines =

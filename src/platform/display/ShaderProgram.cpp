@@ -4,13 +4,21 @@
 #include "platform/core/Singleton.hpp"
 #include "platform/display/QuadBatch.hpp"
 #include "platform/display/Renderer.hpp"
+#include "platform/runtime/Runtime.hpp"
 
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace trx {
 
@@ -18,6 +26,7 @@ namespace {
 
 struct Programs {
     std::map<std::string, Ref<ShaderProgram>, std::less<>> byName;
+    std::optional<std::string> binaryFolder;  // set by a test; else the user's cache, for a game in a window
 
     ShaderProgram* find(std::string_view name) const {
         const auto found = byName.find(name);
@@ -39,7 +48,78 @@ std::string attach(GLuint program, GLenum stage, std::string_view source) {
     return log.data();
 }
 
+/// The compiler's first program costs more than all the others: about 6.6 MB of the driver's memory that stay taken
+/// to the end. Linked programs kept from an earlier game spare it, and the compiling.
+std::string binaryFolder() {
+    if (const auto& chosen = singleton<Programs>().binaryFolder) return *chosen;
+    const Runtime* runtime = Runtime::current();
+    if (!runtime || runtime->options().headless) return {};  // a test or pilot compiles afresh
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache == '/') {
+        return std::string(cache) + "/trundlax/programs";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/trundlax/programs";
+    return {};
+}
+
+/// Where the program of these sources is kept for this driver, or nothing.
+std::string binaryFile(std::string_view vertexSource, std::string_view fragmentSource) {
+    const std::string folder = binaryFolder();
+    if (folder.empty()) return {};
+    std::uint64_t hash = 0xCBF29CE484222325;
+    const auto mix = [&](std::string_view text) {
+        for (const char character : text) hash = (hash ^ static_cast<unsigned char>(character)) * 0x100000001B3;
+        hash = (hash ^ 0xFF) * 0x100000001B3;  // so that no two lists of texts run together alike
+    };
+    for (const GLenum property : {GL_VENDOR, GL_RENDERER, GL_VERSION}) {
+        const auto* text = reinterpret_cast<const char*>(glGetString(property));
+        mix(text ? text : "");
+    }
+    mix(vertexSource);
+    mix(fragmentSource);
+    return fmt::format("{}/{:016x}.bin", folder, hash);
+}
+
+/// Links `program` from a kept binary; false if there is none, or the driver refuses it (as after an update).
+bool linkFromBinary(GLuint program, const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    GLenum format = 0;
+    if (!in.read(reinterpret_cast<char*>(&format), sizeof format)) return false;
+    const std::vector<char> binary{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (binary.empty()) return false;
+    glProgramBinary(program, format, binary.data(), static_cast<GLsizei>(binary.size()));
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    return linked == GL_TRUE;
+}
+
+/// Keeps a linked program for the next game. A cache that cannot be written is only not kept.
+void keepBinary(GLuint program, const std::string& file) {
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0) return;
+    std::vector<char> binary(static_cast<std::size_t>(length));
+    GLenum format = 0;
+    glGetProgramBinary(program, length, &length, &format, binary.data());
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), error);
+    const std::string part = fmt::format("{}.{}", file, getpid());  // games that write at once each write whole
+    {
+        std::ofstream out(part, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(&format), sizeof format);
+        out.write(binary.data(), length);
+        if (!out) return std::filesystem::remove(part, error), void();
+    }
+    std::filesystem::rename(part, file, error);
+    if (error) std::filesystem::remove(part, error);
+}
+
 }  // namespace
+
+void ShaderProgram::keepBinariesIn(std::string folder) {
+    singleton<Programs>().binaryFolder = std::move(folder);
+}
 
 ShaderProgram& ShaderProgram::named(std::string_view name, std::string_view vertexSource,
                                     std::string_view fragmentSource) {
@@ -57,11 +137,16 @@ ShaderProgram& ShaderProgram::forPictures(std::string_view name, std::string_vie
 ShaderProgram::ShaderProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource)
     : _handle(glCreateProgram()) {
     if (_handle == 0) throw StateError("[ShaderProgram] there is no graphics context");
+    const std::string binary = binaryFile(vertexSource, fragmentSource);
+    if (!binary.empty() && linkFromBinary(_handle, binary)) return;
+
     std::string log = attach(_handle, GL_VERTEX_SHADER, vertexSource);
     log += attach(_handle, GL_FRAGMENT_SHADER, fragmentSource);
+    if (!binary.empty()) glProgramParameteri(_handle, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(_handle);
     GLint linked = GL_FALSE;
     glGetProgramiv(_handle, GL_LINK_STATUS, &linked);
+    if (linked && !binary.empty()) keepBinary(_handle, binary);
     if (linked) return;
 
     std::array<char, 1024> linkLog{};

@@ -3,6 +3,7 @@
 #include "platform/core/Object.hpp"
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace trx {
@@ -19,7 +20,11 @@ public:
     /// `out vec4 result`, none of which it declares.
     static ShaderProgram& forPictures(std::string_view name, std::string_view fragmentSource);
 
+    /// Links from a binary kept by an earlier game where the driver takes it, else compiles and keeps one. A game in a
+    /// window keeps them in the user's cache folder; headless, none are kept unless keepBinariesIn names a folder.
     ShaderProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
+    /// Where to keep linked programs from now on; an empty path keeps none.
+    static void keepBinariesIn(std::string folder);
 
     /// Sets a float, vec2, vec3, vec4, mat3 or mat4, by the number of values; matrices go column by column. The values
     /// become part of the picture's fingerprint (Renderer::fingerprint).

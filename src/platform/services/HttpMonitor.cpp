@@ -20,15 +20,14 @@ HttpMonitor::~HttpMonitor() = default;
 void HttpMonitor::probe() {
     if (_url.empty()) return report(false);
     _transfer = std::make_unique<CurlTransfer>(_url);
-    curl_easy_setopt(_transfer->handle(), CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(_transfer->handle(), CURLOPT_TIMEOUT, patienceSeconds);
+    _transfer->setOption(CURLOPT_NOBODY, 1L);
+    _transfer->setOption(CURLOPT_TIMEOUT, patienceSeconds);
 }
 
 void HttpMonitor::poll() {
     const std::optional<CURLcode> result = _transfer ? _transfer->poll() : std::nullopt;
     if (!result) return;
-    long status = 0;
-    curl_easy_getinfo(_transfer->handle(), CURLINFO_RESPONSE_CODE, &status);
+    const long status = _transfer->responseCode();
     _transfer.reset();
     Timers::getInstance().after(pauseMilliseconds, {this, &HttpMonitor::probe});
     report(*result == CURLE_OK && status < 500);

@@ -19,8 +19,8 @@ void TextSocket::connect(const std::string& host, int port) {
     if (std::exchange(_attempted, true)) return;
     // libcurl looks the host up and connects without blocking; no HTTP is spoken.
     _transfer = std::make_unique<CurlTransfer>(fmt::format("http://{}:{}", host, port));
-    curl_easy_setopt(_transfer->handle(), CURLOPT_CONNECT_ONLY, 1L);
-    curl_easy_setopt(_transfer->handle(), CURLOPT_PROXY, "");
+    _transfer->setOption(CURLOPT_CONNECT_ONLY, 1L);
+    _transfer->setOption(CURLOPT_PROXY, "");
     FrameLoop::getInstance().on(FrameLoop::Phase::Timers).add(this, &TextSocket::poll);
 }
 
@@ -50,7 +50,7 @@ void TextSocket::poll() {
 void TextSocket::sendBacklog() {
     if (_backlog.empty()) return;
     std::size_t sent = 0;
-    const CURLcode result = curl_easy_send(_transfer->handle(), _backlog.data(), _backlog.size(), &sent);
+    const CURLcode result = _transfer->send(_backlog, sent);
     _backlog.erase(0, sent);
     if ((result != CURLE_OK && result != CURLE_AGAIN) || _backlog.size() > longestBacklog) close();
 }

@@ -11,13 +11,18 @@
 #include "platform/display/Sprite3D.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextureAtlas.hpp"
+#include "platform/runtime/AppFolder.hpp"
 #include "platform/runtime/FrameLoop.hpp"
 #include "support/AllocationCounter.hpp"
 #include "support/RuntimeFixture.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <tuple>
 
 namespace trx {
@@ -184,7 +189,8 @@ TEST_F(Rendering, FiltersRecolourBlurAndGlow) {
 /// A 100x100 square of its own vertex buffers: positions in one, a red or green per corner in the other.
 class Swatch : public DisplayObject {
 public:
-    Swatch() {
+    /// Drawn by `paint`, if given, else by a program that shades the corners.
+    explicit Swatch(ShaderProgram* paint = nullptr) : _paint(paint) {
         _mesh->setVertices(0, std::vector<float>{0, 0, 100, 0, 0, 100, 100, 100});
         _mesh->setVertices(1, std::vector<float>{1, 1, 0, 0});
         _mesh->setIndices(std::vector<std::uint16_t>{0, 1, 2, 1, 3, 2});
@@ -193,14 +199,11 @@ public:
     Rectangle boundsUnder(const Matrix& matrix) const override { return matrix.boundsOf({0, 0, 100, 100}); }
     void render(Renderer& renderer) override {
         ++drawn;
-        renderer.drawMesh(*_mesh, program(), nullptr, 2);
+        renderer.drawMesh(*_mesh, _paint ? *_paint : program(), nullptr, 2);
     }
 
     int drawn = 0;
-
-private:
-    static ShaderProgram& program() {
-        return ShaderProgram::named("swatch", R"(
+    static constexpr const char* vertexSource = R"(
             layout(location = 0) in vec2 position;
             layout(location = 1) in float redness;
             uniform mat3 transform;
@@ -210,13 +213,17 @@ private:
                 vec3 clip = transform * vec3(position, 1.0);
                 gl_Position = vec4(clip.xy, 0.0, clip.z);
                 color = vec4(redness, 1.0 - redness, 0.0, 1.0) * alpha;
-            })",
-                                    R"(
+            })";
+
+private:
+    static ShaderProgram& program() {
+        return ShaderProgram::named("swatch", vertexSource, R"(
             in vec4 color;
             out vec4 result;
             void main() { result = color; })");
     }
 
+    ShaderProgram* _paint = nullptr;
     Ref<Mesh> _mesh = make<Mesh>(std::vector<std::vector<int>>{{2}, {1}});
 };
 
@@ -241,6 +248,43 @@ TEST_F(Rendering, ACustomVertexBufferIsDrawnWithItsObjectsTransformAndAlpha) {
     const int drawn = swatch->drawn;
     step(2);
     EXPECT_EQ(swatch->drawn, drawn + 2);
+}
+
+TEST_F(Rendering, ProgramsAreLinkedFromTheBinariesThatAnEarlierGameKeptUnlessTheDriverRefusesThem) {
+    const std::filesystem::path folder = dataFolder.path() + "/programs";
+    ShaderProgram::keepBinariesIn(folder);
+    const auto paint = [&](const char* rgb) {  // by a program of its own, made afresh
+        const auto program =
+            make<ShaderProgram>("paint", Swatch::vertexSource,
+                                fmt::format("out vec4 result; void main() {{ result = vec4({}, 1.0); }}", rgb));
+        const auto swatch = stage.addChild(make<Swatch>(program.get()));
+        const Color color = snapshot().at(50, 50);
+        swatch->removeFromParent();
+        return color;
+    };
+    const auto kept = [&] {
+        std::vector<std::filesystem::path> files(std::filesystem::directory_iterator(folder), {});
+        std::ranges::sort(files);
+        return files;
+    };
+    constexpr const char* redSource = "1.0, 0.0, 0.0";
+    constexpr const char* blueSource = "0.0, 0.0, 1.0";
+
+    EXPECT_EQ(paint(redSource), red);
+    ASSERT_EQ(kept().size(), 1U);
+    const std::filesystem::path redFile = kept().front();
+    const std::string redBinary = readFile(redFile);
+    EXPECT_EQ(paint(blueSource), blue);
+    ASSERT_EQ(kept().size(), 2U);
+    const std::filesystem::path blueFile = kept().front() == redFile ? kept().back() : kept().front();
+
+    std::filesystem::copy_file(blueFile, redFile, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(paint(redSource), blue) << "linked from what was kept under the red program's name, not compiled";
+
+    std::ofstream(redFile, std::ios::binary | std::ios::trunc) << std::string(300, 'x');
+    EXPECT_EQ(paint(redSource), red);
+    EXPECT_EQ(readFile(redFile), redBinary) << "the refused binary is replaced";
+    EXPECT_EQ(kept().size(), 2U);
 }
 
 TEST_F(Rendering, TwoThousandMovingImagesOfOneAtlasAreOneDrawCallAndAllocateNothing) {

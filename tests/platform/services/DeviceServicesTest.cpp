@@ -4,6 +4,7 @@
 #include "platform/services/DesktopApps.hpp"
 #include "platform/services/HttpMonitor.hpp"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -51,6 +52,8 @@ private:
 
 TEST(Reachability, FollowsARealServerUpAndDownWithoutWaitingForIt) {
     setenv("no_proxy", "127.0.0.1", 1);
+    const auto libcurlLoaded = [] { return dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
+    EXPECT_FALSE(libcurlLoaded()) << "loaded at start, though no transfer has been made";
     auto server = std::make_unique<LoopbackServer>();
     HttpMonitor monitor(server->url);
     std::vector<bool> reports;
@@ -79,6 +82,7 @@ TEST(Reachability, FollowsARealServerUpAndDownWithoutWaitingForIt) {
     awaitReport("204 No Content");
     server.reset();
     awaitReport("");
+    EXPECT_TRUE(libcurlLoaded());
     EXPECT_THAT(reports, ElementsAre(true, false, true, false));
     EXPECT_LT(longestFrame, std::chrono::seconds(1)) << "the silent server, the answers and the refusal alike";
 }
