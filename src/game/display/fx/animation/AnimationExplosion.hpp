@@ -10,6 +10,9 @@ class ImageSequence;
 /// A fireball with its flash, smoke, debris and bang.
 class AnimationExplosion : public AnimationUpdate {
 public:
+    /// Starts reading the fireball's pictures, which only a crash shows, so that the first one shows in its frame.
+    static void prepareFireball();
+
     void _update() override;
 
 protected:
