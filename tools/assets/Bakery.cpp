@@ -27,7 +27,7 @@ constexpr auto singleFolder = "singleTextures";
 constexpr auto repeatFolder = "repeatTextures";
 constexpr auto startFolder = "startTextures";
 /// The source folders that each give an atlas of their name.
-constexpr std::array<std::string_view, 5> atlasNames{"level", "menu", "cards", "rare", "blasts"};
+constexpr std::array<std::string_view, 6> atlasNames{"level", "menu", "cards", "vehicleCards", "rare", "blasts"};
 
 struct AtlasScale {
     double factor;
@@ -95,7 +95,7 @@ std::vector<Bakery::Product> Bakery::plan(const fs::path& root, const std::vecto
             add(Product::Kind::texture, _output / repeatFolder, picture.name, textureScale(picture));
         } else {
             throw BakeError(picture.source,
-                            "belongs under level, menu, cards, rare, blasts, single, start or repeat");
+                            "belongs under level, menu, cards, vehicleCards, rare, blasts, single, start or repeat");
         }
     }
     std::vector<Product> list;
