@@ -344,6 +344,8 @@ bool Level::onBackKeyPressed() {
 
 void Level::onLevelExit() {
     updateGameFps(false);
+    // A reading that the run asked for would otherwise be kept through the next screen.
+    AnimationExplosion::putAwayFireball();
 }
 
 }  // namespace trx

@@ -22,6 +22,10 @@ void AnimationExplosion::prepareFireball() {
     if (const TextureAtlas* atlas = AAssets::getAtlas("blasts")) atlas->texture().prepare();
 }
 
+void AnimationExplosion::putAwayFireball() {
+    if (const TextureAtlas* atlas = AAssets::getAtlas("blasts")) atlas->texture().putAway();
+}
+
 void AnimationExplosion::_init(ParticleGenerator& particleGenerator, AnimationManager& animationManager) {
     const TextureAtlas* atlas = AAssets::getAtlas("blasts");
     if (!atlas) throw StateError("[AnimationExplosion] the atlas \"blasts\" is not loaded");

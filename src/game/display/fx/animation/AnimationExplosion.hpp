@@ -12,6 +12,8 @@ class AnimationExplosion : public AnimationUpdate {
 public:
     /// Starts reading the fireball's pictures, which only a crash shows, so that the first one shows in its frame.
     static void prepareFireball();
+    /// Gives them back, read or not, when the run is left.
+    static void putAwayFireball();
 
     void _update() override;
 
