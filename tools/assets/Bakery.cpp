@@ -9,6 +9,8 @@
 #include <librsvg/rsvg.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <set>
@@ -24,6 +26,8 @@ constexpr auto atlasFolder = "textureAtlas";
 constexpr auto singleFolder = "singleTextures";
 constexpr auto repeatFolder = "repeatTextures";
 constexpr auto startFolder = "startTextures";
+/// The source folders that each give an atlas of their name.
+constexpr std::array<std::string_view, 6> atlasNames{"level", "menu", "cards", "vehicleCards", "rare", "blasts"};
 
 struct AtlasScale {
     double factor;
@@ -78,7 +82,7 @@ std::vector<Bakery::Product> Bakery::plan(const fs::path& root, const std::vecto
                 add(Product::Kind::icon, _output / "icons" / fmt::format("{0}x{0}", side), "trundlax",
                     side / picture.width);
             }
-        } else if (destination == "level" || destination == "menu" || destination == "cards" || destination == "rare") {
+        } else if (std::ranges::count(atlasNames, destination) != 0) {
             for (const AtlasScale& scale : atlasScales) {
                 add(Product::Kind::atlas, _output / atlasFolder / scale.folder, destination, scale.factor);
             }
@@ -90,7 +94,8 @@ std::vector<Bakery::Product> Bakery::plan(const fs::path& root, const std::vecto
             requirePowerOfTwo(picture);
             add(Product::Kind::texture, _output / repeatFolder, picture.name, textureScale(picture));
         } else {
-            throw BakeError(picture.source, "belongs under level, menu, cards, rare, single, start or repeat");
+            throw BakeError(picture.source,
+                            "belongs under level, menu, cards, vehicleCards, rare, blasts, single, start or repeat");
         }
     }
     std::vector<Product> list;

@@ -13,7 +13,9 @@ void Assets::enqueueAssets(double scaleFactor) {
     AssetManager& manager = assetManager();
     manager.enqueue("textureAtlas/" + (scaleFactor == 1 ? "1.0" : toText(scaleFactor)) + "x");
     manager.deferAtlas("cards");  // shown by the pickers only
+    manager.deferAtlas("vehicleCards");
     manager.deferAtlas("rare");
+    manager.deferAtlas("blasts");  // a crash's fireball, which runs ask for ahead
     manager.enqueue("singleTextures");
     manager.setTextureRepeat(true);
     manager.enqueue("repeatTextures");

@@ -53,6 +53,8 @@ constexpr double explosionScatter = 60;
 constexpr Color wreckTint = 0xB4B4B4;
 constexpr int crashShakeFrames = 35;
 constexpr double wreckShowSeconds = 3;
+/// After the screen change: until the frame after it has ended, the memory of its pictures is not given back.
+constexpr double fireballReadDelay = 0.5;
 constexpr double respawnHeight = 200;
 
 void countRun(UserData& user) {
@@ -139,6 +141,12 @@ void Level::connectRules() {
 }
 
 // The frame.
+
+void Level::startLevel() {
+    TrackLevel::startLevel();
+    // Not when the level is made, while the old screen's pictures and the transition's are held too.
+    delayCall(fireballReadDelay, {this, [] { AnimationExplosion::prepareFireball(); }});
+}
 
 void Level::update(double timeDelta) {
     if (_phase == Phase::GameOver || _tryEndGameByEmptyFuel()) return;
@@ -336,6 +344,8 @@ bool Level::onBackKeyPressed() {
 
 void Level::onLevelExit() {
     updateGameFps(false);
+    // A reading that the run asked for would otherwise be kept through the next screen.
+    AnimationExplosion::putAwayFireball();
 }
 
 }  // namespace trx

@@ -23,6 +23,7 @@ public:
 
     Level(ALevelScreen* parentScreen, const LevelSettings& levelSettings);
 
+    void startLevel() override;
     void update(double timeDelta) override;
     bool doGameAction(std::string_view gameEvent, const Value& params = {}) override;
 

@@ -41,7 +41,7 @@ void MainScreen::construct() {
 
 Signal<>* MainScreen::activateScreen(const Value& params) {
     VehiclePickLevel::prepareBackdrop();  // Play leads to the garage's room, behind the track picker
-    Picker::prepareCards();
+    Picker::prepareTrackCards();
     return MenuScreen::activateScreen(params);
 }
 

@@ -76,6 +76,12 @@ void OnDemandTexture::prepare() {
     singleton<LoadedTextures>().reading.emplace_back(this);
 }
 
+void OnDemandTexture::putAway() {
+    _reading.reset();
+    _lastDrawnIn = _lastAskedIn = 0;
+    releasePixels();
+}
+
 void OnDemandTexture::willBeDrawn() {
     _lastDrawnIn = FrameLoop::getInstance().frameCount();
     if (handle() != 0 || _unreadable) return;

@@ -29,6 +29,7 @@ public:
     /// Starts reading the file on a thread of its own, unless the pixels are here or on their way. Either way they are
     /// kept for this frame and the next.
     void prepare() override;
+    void putAway() override;
 
 protected:
     /// A file that cannot be read goes to the error edge, once, and the texture then draws nothing.

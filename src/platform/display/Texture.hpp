@@ -58,6 +58,8 @@ public:
     unsigned handleForDrawing() const;
     /// Soon to be drawn: a texture that gets its pixels only when first drawn may start reading them now.
     virtual void prepare() {}
+    /// Not to be drawn for a while: such a texture gives its pixels back now, and gets them again as it first did.
+    virtual void putAway() {}
 
 protected:
     void onDispose() override;

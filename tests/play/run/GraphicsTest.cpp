@@ -5,10 +5,12 @@
 #include "game/objects/terrain/ground/TerrainPolygonPool.hpp"
 #include "game/objects/vehicle/VehicleRig.hpp"
 #include "game/objects/vehicle/parts/WheelPart.hpp"
+#include "kelve/assets/AAssets.hpp"
 #include "kelve/physics/FRIMPhysics.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/ImageSequence.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/display/TextureAtlas.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/Space.hpp"
 #include "platform/runtime/FrameLoop.hpp"
@@ -250,6 +252,34 @@ TEST_F(WideView, NeverShowsAnEndOfTheGroundAtTopSpeed) {
         }
     }
     EXPECT_NEAR(widest, 2000, 1) << "zoomed out all the way";
+}
+
+class Fireball : public RunFixture {
+protected:
+    void SetUp() override { startGame(10); }
+
+    static ImageSequence* firstShown() {
+        for (DisplayObject* object : shownIn(Stage::getInstance())) {
+            if (auto* fireball = dynamic_cast<ImageSequence*>(object)) return fireball;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(Fireball, ItsPicturesAreHeldOnlyOnceACrashShowsOneAndTheFirstShowsInItsOwnFrame) {
+    const Texture& pictures = AAssets::getAtlas("blasts")->texture();
+    game.wait(60);
+    game.screenshot();
+    EXPECT_EQ(pictures.handle(), 0u) << "a run that has not crashed";
+
+    crash();
+    ImageSequence* fireball = nullptr;
+    game.waitUntil(
+        "a fireball", [&] { return (fireball = firstShown()) != nullptr; }, 60);
+    const Snapshot shown = game.screenshot();
+    fireball->setVisible(false);
+    EXPECT_NE(game.screenshot().pixels, shown.pixels) << "the fireball drew nothing";
+    EXPECT_NE(pictures.handle(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, Graphics,

@@ -1,5 +1,6 @@
 #include "Menus.hpp"
 #include "game/gameData/Currency.hpp"
+#include "game/gameData/UserData.hpp"
 #include "game/gameSetup/levels/LevelPresets.hpp"
 #include "game/gameSetup/levels/LevelSettings.hpp"
 #include "game/gameSetup/vehicles/VehiclePresets.hpp"
@@ -43,23 +44,35 @@ TEST_F(Road, LeadsANewPlayerFromTheTitleIntoARunWithNoWayBack) {
 }
 
 TEST_F(Road, HoldsTheLargePicturesOfTheScreenThatItShowsAndNoneOfTheOneItLeft) {
-    const Texture& cards = AAssets::getAtlas("cards")->texture();
+    UserData::current().setGamesPlayed(3);  // so that the garage offers the way back to the pickers
+    // The track picker's cards are too few at this scale to be read on demand.
+    const Texture& vehicleCards = AAssets::getAtlas("vehicleCards")->texture();
     const Texture& garage = *AAssets::getTexture("garage_bg");
     const Texture& track = AAssets::getAtlas("level")->texture();
-    const auto holds = [&] { return std::vector{cards.handle() != 0, garage.handle() != 0, track.handle() != 0}; };
-    EXPECT_THAT(holds(), ElementsAre(false, false, true)) << "the title";
+    const Texture& fireball = AAssets::getAtlas("blasts")->texture();
+    const auto holds = [&] {
+        return std::vector{vehicleCards.handle() != 0, garage.handle() != 0, track.handle() != 0,
+                           fireball.handle() != 0};
+    };
+    EXPECT_THAT(holds(), ElementsAre(false, false, true, false)) << "the title";
 
     game.press("play");
     game.untilScreen("scr_sps");
     finishMove();
-    EXPECT_THAT(holds(), ElementsAre(true, true, true)) << "a picker, over the garage";
+    EXPECT_THAT(holds(), ElementsAre(false, true, true, false)) << "the track picker, over the garage";
     chooseMiddleCard();
+    EXPECT_THAT(holds(), ElementsAre(true, true, true, false)) << "the vehicle picker";
+    chooseMiddleCard();
+    EXPECT_THAT(holds(), ElementsAre(false, true, true, false)) << "the garage, once the picker has gone";
+    game.press("back");
+    finishMove();
+    EXPECT_THAT(holds(), ElementsAre(true, true, true, false)) << "the vehicle picker again";
     chooseMiddleCard();
 
     game.press("play");
     game.untilScreen("scr_level");
     game.wait(2);
-    EXPECT_THAT(holds(), ElementsAre(false, false, true)) << "a run";
+    EXPECT_THAT(holds(), ElementsAre(false, false, true, false)) << "a run, until a crash shows a fireball";
 }
 
 TEST_F(Road, ComesBackFromARunToAGarageThatKeepsTheSkyAndGroundForTheNextRun) {

@@ -23,8 +23,17 @@ namespace trx {
 
 namespace {
 
+/// The tracks' cards and the frames that all cards share; the vehicles' cards, which the vehicle picker shows after
+/// the track picker.
+constexpr const char* trackCards = "cards";
+constexpr const char* vehicleCards = "vehicleCards";
+
+void prepareAtlas(const std::string& name) {
+    if (const TextureAtlas* atlas = AAssets::getAtlas(name)) atlas->texture().prepare();
+}
+
 template <class Card, class Spacer, class Record>
-Ref<Picker> pickerOf(const std::vector<Record*>& records, std::string Record::*id) {
+Ref<Picker> pickerOf(const std::vector<Record*>& records, std::string Record::*id, std::vector<std::string> atlases) {
     const auto cards = make<ui::ListCollection>();
     std::vector<Picker::Item> items;
     cards->addItem(Spacer{});
@@ -37,26 +46,37 @@ Ref<Picker> pickerOf(const std::vector<Record*>& records, std::string Record::*i
     const auto carousel = make<ListSpinner>();
     carousel->setItemRendererFactory([] { return make<Card>(); });
     carousel->setDataProvider(cards);
-    return make<Picker>(carousel, std::move(items));
+    return make<Picker>(carousel, std::move(items), std::move(atlases));
 }
 
 }  // namespace
 
-void Picker::prepareCards() {
-    if (const TextureAtlas* cards = AAssets::getAtlas("cards")) cards->texture().prepare();
+void Picker::prepareTrackCards() {
+    prepareAtlas(trackCards);
+}
+
+void Picker::putAwayCards() {
+    for (const char* name : {trackCards, vehicleCards}) {
+        if (const TextureAtlas* atlas = AAssets::getAtlas(name)) atlas->texture().putAway();
+    }
 }
 
 Ref<Picker> Picker::ofTracks() {
-    return pickerOf<LevelSelectItemRenderer, LevelListBreak>(LevelPresets::getLevelsInArray(), &LevelSettings::ID);
+    return pickerOf<LevelSelectItemRenderer, LevelListBreak>(LevelPresets::getLevelsInArray(), &LevelSettings::ID,
+                                                             {trackCards});
 }
 
 Ref<Picker> Picker::ofVehicles() {
-    return pickerOf<VehicleSelectItemRenderer, VehicleListBreak>(VehiclePresets::getVehiclesInArray(),
-                                                                 &VehicleProperties::vehicleID);
+    return pickerOf<VehicleSelectItemRenderer, VehicleListBreak>(
+        VehiclePresets::getVehiclesInArray(), &VehicleProperties::vehicleID, {trackCards, vehicleCards});
 }
 
-Picker::Picker(Ref<ListSpinner> carousel, std::vector<Item> items)
-    : _carousel(std::move(carousel)), _items(std::move(items)) {}
+Picker::Picker(Ref<ListSpinner> carousel, std::vector<Item> items, std::vector<std::string> cardAtlases)
+    : _carousel(std::move(carousel)), _items(std::move(items)), _cardAtlases(std::move(cardAtlases)) {}
+
+void Picker::prepareCards() const {
+    for (const std::string& name : _cardAtlases) prepareAtlas(name);
+}
 
 void Picker::construct() {
     Sprite::construct();

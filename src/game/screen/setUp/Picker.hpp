@@ -24,13 +24,19 @@ public:
         std::function<bool()> locked;
     };
 
-    /// Starts reading the cards' pictures, which are large, unless they are in memory: for moves that lead to a picker.
-    static void prepareCards();
+    /// Starts reading the pictures of the track picker's cards, which are large, unless they are in memory: for a
+    /// screen change that leads to the pickers, which begin with it.
+    static void prepareTrackCards();
+    /// Gives the pictures of all cards back, for as long as no picker shows.
+    static void putAwayCards();
     static Ref<Picker> ofTracks();
     static Ref<Picker> ofVehicles();
 
-    /// The carousel holds a spacer, a card for each item, and another spacer.
-    Picker(Ref<ListSpinner> carousel, std::vector<Item> items);
+    /// The carousel holds a spacer, a card for each item, and another spacer. The cards' pictures lie in those atlases.
+    Picker(Ref<ListSpinner> carousel, std::vector<Item> items, std::vector<std::string> cardAtlases);
+
+    /// Starts reading the pictures of this picker's cards, unless they are in memory: for moves that lead to it.
+    void prepareCards() const;
 
     /// The card that is in the middle, or on its way there after a tap.
     const Item& current() const { return _items[_current]; }
@@ -70,6 +76,7 @@ private:
 
     Ref<ListSpinner> _carousel;
     std::vector<Item> _items;
+    std::vector<std::string> _cardAtlases;
     std::size_t _current = 0;
     Ref<Sprite3D> _drum;
     Ref<PurchaseAndSelectButton> _priceButton;

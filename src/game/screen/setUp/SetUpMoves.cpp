@@ -36,6 +36,7 @@ void SetUpMoves::showGarage() {
 }
 
 void SetUpMoves::swapPickers(Picker& from, Picker& to, Turn turn, Callback<> end) {
+    to.prepareCards();  // read while the other turns away
     animatePickerOut(from, turn, {this, [this, &to, turn, end] { animatePickerIn(to, turn, end); }});
 }
 
@@ -71,7 +72,11 @@ void SetUpMoves::animatePickerOutToGarage(Picker& from, VehiclePickLevel& garage
         .to(Prop::Y, from.restPlace().y - garageRise)
         .to(Prop::Alpha, 0)
         .to(Prop::RotationX, edgeOn)
-        .onComplete({this, [&from] { from.setShown(false); }});
+        .onComplete(
+            {this, [&from] {
+                 from.setShown(false);
+                 Picker::putAwayCards();  // before the garage's blur, which takes a pair of stage-sized pictures
+             }});
 
     buttons.back.slideIn(0.6, 0.4);
     buttons.play.slideIn(0.6, 0.4);
@@ -84,7 +89,7 @@ void SetUpMoves::animatePickerOutToGarage(Picker& from, VehiclePickLevel& garage
 }
 
 void SetUpMoves::animatePickerInFromGarage(Picker& to, VehiclePickLevel& garage, Callback<> end) {
-    Picker::prepareCards();  // the picker shows after the garage's buttons have gone
+    to.prepareCards();  // the picker shows after the garage's buttons have gone
     garage.animateBtnsOut(garageButtonSeconds, garageButtonSpread, 0);
     for (const Slider& button : {buttons.back, buttons.play, buttons.share}) button.slideOut(0.5, 0.4);
     delayCall(0.5, {this, [this] {

@@ -18,9 +18,17 @@
 
 namespace trx {
 
+void AnimationExplosion::prepareFireball() {
+    if (const TextureAtlas* atlas = AAssets::getAtlas("blasts")) atlas->texture().prepare();
+}
+
+void AnimationExplosion::putAwayFireball() {
+    if (const TextureAtlas* atlas = AAssets::getAtlas("blasts")) atlas->texture().putAway();
+}
+
 void AnimationExplosion::_init(ParticleGenerator& particleGenerator, AnimationManager& animationManager) {
-    const TextureAtlas* atlas = AAssets::getAtlas("level");
-    if (!atlas) throw StateError("[AnimationExplosion] the atlas \"level\" is not loaded");
+    const TextureAtlas* atlas = AAssets::getAtlas("blasts");
+    if (!atlas) throw StateError("[AnimationExplosion] the atlas \"blasts\" is not loaded");
     Sprite& layer = *particleGenerator._getLayer(LayerGroups::FOREGROUND_PARTICLES)._layers.back();
 
     _fireball = layer.addChild(make<ImageSequence>(atlas->getTextures("object_box_explode2"), 60));

@@ -10,6 +10,11 @@ class ImageSequence;
 /// A fireball with its flash, smoke, debris and bang.
 class AnimationExplosion : public AnimationUpdate {
 public:
+    /// Starts reading the fireball's pictures, which only a crash shows, so that the first one shows in its frame.
+    static void prepareFireball();
+    /// Gives them back, read or not, when the run is left.
+    static void putAwayFireball();
+
     void _update() override;
 
 protected:
