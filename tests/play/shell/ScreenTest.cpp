@@ -95,7 +95,10 @@ TEST_F(ScreenTest, EveryTransitionBringsTheNewScreenFromItsSideAndEndsOnThePlain
             transitions.registerTransitionPreset(kind, TransitionParams{.mode = mode}, "tried");
             enter("old");
             screens().changeScreenTo("page");
-            game.wait(kind == kinds[0] ? 24 : 17);
+            // The frame that gets the new screen ready does not draw it: the old picture stays until the move.
+            game.wait();
+            EXPECT_EQ(game.screenshot().at(260, 130), oldColor);
+            game.wait(kind == kinds[0] ? 23 : 16);
 
             const Snapshot middle = game.screenshot();
             const Weak<Texture> pair[] = {transitions.firstRenderTexture(), transitions.secondRenderTexture()};
@@ -118,7 +121,7 @@ TEST_F(ScreenTest, EveryTransitionBringsTheNewScreenFromItsSideAndEndsOnThePlain
         transitions.registerTransitionPreset(kind, TransitionParams{.mode = "sideways"}, "tried");
         enter("old");
         screens().changeScreenTo("page");
-        game.wait();
+        game.wait(2);
         EXPECT_FALSE(screens().changing());
     }
     EXPECT_THROW(make<FlipTransition>("", 1, "wobbly"), ArgumentError);
