@@ -140,10 +140,10 @@ void ALevelScreen::onMobileActivate() {
     if (_level) _level->onMobileActivate();
 }
 
-bool ALevelScreen::createLevelScreenShot() {
+bool ALevelScreen::createLevelScreenShot(double sharpness) {
     disposeLevelScreenShot();
     try {
-        _screenShotTexture = RenderTexture::ofStage();
+        _screenShotTexture = RenderTexture::ofStage(sharpness);
     } catch (const Error&) {
         return false;
     }

@@ -27,8 +27,9 @@ public:
     void onMobileDeactivate() override;
     void onMobileActivate() override;
 
-    /// Draws the scene into levelScreenShot(), which the caller places. False if there is no texture to be had.
-    bool createLevelScreenShot();
+    /// Draws the scene into levelScreenShot(), which the caller places, as sharp as the stage times `sharpness`. False
+    /// if there is no texture to be had.
+    bool createLevelScreenShot(double sharpness = 1);
     void disposeLevelScreenShot();
     Image* levelScreenShot() const { return _levelScreenShot; }
 

@@ -104,6 +104,15 @@ void ScreenManager::putAwayActiveScreen() {
 void ScreenManager::onEnterFrameUpdate() {
     _updateCallEnabled = false;
     if (!changing()) return;
+    if (_transitionPlaysIn != 0) {
+        if (FrameLoop::getInstance().frameCount() < _transitionPlaysIn) {
+            _updateCallEnabled = true;
+        } else {
+            _transitionPlaysIn = 0;
+            playTransition();
+        }
+        return;
+    }
     essential("enter a screen", [this] {
         Signal<>* ready = _entering.screen->activateScreen(Value(_changeParams));
         // The screen that was left lives on only in the transition's picture, and the new one has asked for its large
@@ -118,8 +127,12 @@ void ScreenManager::onEnterFrameUpdate() {
 }
 
 void ScreenManager::screenReadyToActivate() {
+    if (_transitioning) {
+        _transitionPlaysIn = FrameLoop::getInstance().frameCount() + 1;
+        _updateCallEnabled = true;
+        return;
+    }
     _screenLayer->addChild(_entering.screen);
-    if (_transitioning) return playTransition();
     _entering.screen->showScreen();
     if (_active.screen) putAwayActiveScreen();
     settle();
@@ -127,6 +140,7 @@ void ScreenManager::screenReadyToActivate() {
 
 void ScreenManager::playTransition() {
     Screen& screen = *_entering.screen;
+    _screenLayer->addChild(_entering.screen);
     screen.onTransitionRender();
     _transitionManager->renderToSecondTexture(screen);
     screen.onTransitionStart();

@@ -17,9 +17,15 @@ constexpr double fewestPixels = 200'000;
 /// Those read last stay while they fit in this, so that the moves within one screen, such as the garage's pickers,
 /// read nothing again: the garage's picture, a sky and a ground, and room for another sky.
 constexpr double keptBytes = 24e6;
+/// What a frame sends of the pictures read ahead: a few milliseconds of the software renderer's time.
+constexpr double sentBytesPerFrame = 4e6;
 
-struct LoadedTextures {
-    std::vector<Weak<OnDemandTexture>> all;
+struct LoadedTextures : Owner {
+    LoadedTextures() {
+        FrameLoop::getInstance().on(FrameLoop::Phase::Timers).add(this, [] { OnDemandTexture::sendReadAhead(); });
+    }
+
+    std::vector<Weak<OnDemandTexture>> all;      // with GPU memory, some still being sent
     std::vector<Weak<OnDemandTexture>> reading;  // some may have been taken since
     long previousForgetting = 0;                 // frame
 };
@@ -52,7 +58,12 @@ OnDemandTexture::OnDemandTexture(PictureFile file, Point nativeSize, const Textu
 void OnDemandTexture::forgetUses() {
     auto& loaded = singleton<LoadedTextures>();
     for (const Weak<OnDemandTexture>& texture : loaded.all) {
-        if (texture) texture->_lastDrawnIn = texture->_lastAskedIn = 0;
+        if (!texture) continue;
+        if (!texture->_ahead) {
+            texture->_lastDrawnIn = texture->_lastAskedIn = 0;
+        } else if (texture->_lastAskedIn < loaded.previousForgetting) {
+            texture->release();
+        }
     }
     for (const Weak<OnDemandTexture>& texture : loaded.reading) {
         if (texture && texture->_lastAskedIn < loaded.previousForgetting) texture->_reading.reset();
@@ -64,7 +75,7 @@ void OnDemandTexture::forgetUses() {
 void OnDemandTexture::dropUnusedSince(long frame) {
     auto& loaded = singleton<LoadedTextures>();
     for (const Weak<OnDemandTexture>& texture : loaded.all) {
-        if (texture && texture->lastUsedIn() < frame) texture->releasePixels();
+        if (texture && !texture->_ahead && texture->lastUsedIn() < frame) texture->release();
     }
     std::erase_if(loaded.all, [](const Weak<OnDemandTexture>& texture) { return !texture || texture->handle() == 0; });
 }
@@ -79,17 +90,51 @@ void OnDemandTexture::prepare() {
 void OnDemandTexture::putAway() {
     _reading.reset();
     _lastDrawnIn = _lastAskedIn = 0;
-    releasePixels();
+    release();
+}
+
+void OnDemandTexture::sendReadAhead() {
+    auto& loaded = singleton<LoadedTextures>();
+    double bytes = sentBytesPerFrame;
+    for (const Weak<OnDemandTexture>& texture : loaded.all) {
+        if (texture && texture->sending() && bytes > 0) bytes -= texture->send(bytes);
+    }
+    for (const Weak<OnDemandTexture>& texture : loaded.reading) {
+        if (bytes <= 0) break;
+        if (!texture || texture->disposed() || !texture->_reading || !texture->_reading->nextReady()) continue;
+        guarded([&] {
+            texture->makeRoom(FrameLoop::getInstance().frameCount());
+            texture->beginSending(std::exchange(texture->_reading, nullptr)->takeNext());
+            texture->_ahead = true;
+            bytes -= texture->send(bytes);
+        });
+        texture->_reading.reset();
+        texture->_unreadable = texture->handle() == 0;
+    }
+    std::erase_if(loaded.reading, [](const Weak<OnDemandTexture>& texture) { return !texture || !texture->_reading; });
 }
 
 void OnDemandTexture::willBeDrawn() {
     _lastDrawnIn = FrameLoop::getInstance().frameCount();
-    if (handle() != 0 || _unreadable) return;
-    guarded([this] { load(); });
+    _ahead = false;
+    if (_unreadable) return;
+    if (handle() == 0) guarded([this] { load(); });
+    if (sending()) guarded([this] { send(pixelBytes()); });
     _unreadable = handle() == 0;
 }
 
+void OnDemandTexture::onDispose() {
+    _unsent = {};
+    Texture::onDispose();
+}
+
 void OnDemandTexture::load() {
+    makeRoom(_lastDrawnIn);
+    const std::unique_ptr<PictureDecoder> reading = std::exchange(_reading, nullptr);
+    beginSending(reading ? reading->takeNext() : _file.read());
+}
+
+void OnDemandTexture::makeRoom(long frame) {
     auto& loaded = singleton<LoadedTextures>().all;
     std::erase_if(loaded, [](const Weak<OnDemandTexture>& other) { return !other || other->handle() == 0; });
     std::ranges::sort(loaded, {}, [](const Weak<OnDemandTexture>& other) { return other->lastUsedIn(); });
@@ -97,14 +142,41 @@ void OnDemandTexture::load() {
     for (const Weak<OnDemandTexture>& other : loaded) bytes += other->pixelBytes();
     for (const Weak<OnDemandTexture>& other : loaded) {
         if (bytes <= keptBytes) break;
-        if (other->lastUsedIn() + 1 >= _lastDrawnIn) continue;  // drawn or asked for in this frame or the last
+        // Drawn or asked for in this frame or the last, or read for a screen to come.
+        if (other->lastUsedIn() + 1 >= frame || other->_ahead) continue;
         bytes -= other->pixelBytes();
-        other->releasePixels();
+        other->release();
     }
     std::erase_if(loaded, [](const Weak<OnDemandTexture>& other) { return other->handle() == 0; });
-    const std::unique_ptr<PictureDecoder> reading = std::exchange(_reading, nullptr);
-    holdPixels(reading ? reading->takeNext() : _file.read(), _file.path);
-    loaded.emplace_back(this);
+}
+
+void OnDemandTexture::beginSending(Bitmap pixels) {
+    allocatePixels(_file.path);
+    _unsent = std::move(pixels);
+    _sentRows = 0;
+    _sentOpaque = true;
+    singleton<LoadedTextures>().all.emplace_back(this);
+}
+
+double OnDemandTexture::send(double bytes) {
+    const double rowBytes = nativeWidth() * 4;
+    const int rows = std::min(_unsent.height() - _sentRows, std::max(1, static_cast<int>(bytes / rowBytes)));
+    uploadRows(_unsent, _sentRows, rows);
+    const auto strip = _unsent.pixels().subspan(static_cast<std::size_t>(_sentRows) * _unsent.width(),
+                                                static_cast<std::size_t>(rows) * _unsent.width());
+    _sentOpaque = _sentOpaque && std::ranges::all_of(strip, [](Pixel pixel) { return pixel.a == 255; });
+    _sentRows += rows;
+    if (_sentRows == _unsent.height()) {
+        setOpaque(_sentOpaque);
+        _unsent = {};
+    }
+    return rows * rowBytes;
+}
+
+void OnDemandTexture::release() {
+    _unsent = {};
+    _ahead = false;
+    releasePixels();
 }
 
 }  // namespace trx

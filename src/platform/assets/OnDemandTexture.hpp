@@ -11,7 +11,8 @@ namespace trx {
 /// A large picture that takes memory only while it is in use: of the game's skies and grounds, one each shows at a
 /// time. It is read when it is first drawn. When another is read and those in memory would be too many, the least
 /// recently drawn or asked for of those out of sight give theirs back, and so do all out of sight after a screen
-/// change. Asked for ahead of that, it is read beside the frame.
+/// change. Asked for ahead of that, it is read beside the frame and sent to the GPU a strip of rows a frame as soon as
+/// it is read, so that neither the frame that first draws it nor any other waits long.
 class OnDemandTexture : public Texture {
 public:
     /// Null, having read only the file's header, unless it is a PNG large enough for this to be worth it.
@@ -31,18 +32,35 @@ public:
     void prepare() override;
     void putAway() override;
 
+    /// Once a frame: sends the next strips of those read ahead, at most a few megabytes in all.
+    static void sendReadAhead();
+
 protected:
     /// A file that cannot be read goes to the error edge, once, and the texture then draws nothing.
     void willBeDrawn() override;
+    void onDispose() override;
 
 private:
     void load();
+    /// Gives back the pixels of the least recently used of those out of sight, until this one fits beside the rest.
+    void makeRoom(long frame);
+    /// Takes GPU memory and starts sending `pixels` to it.
+    void beginSending(Bitmap pixels);
+    /// Sends rows worth at most `bytes`, one row at least; gives the bytes sent.
+    double send(double bytes);
+    void release();
+    bool sending() const { return !_unsent.empty(); }
     double pixelBytes() const { return nativeWidth() * nativeHeight() * 4; }
     long lastUsedIn() const { return std::max(_lastDrawnIn, _lastAskedIn); }
 
     PictureFile _file;
     std::unique_ptr<PictureDecoder> _reading;  // while the file is read ahead
-    long _lastDrawnIn = 0;                     // frame
+    Bitmap _unsent;                            // read, and on its way to the GPU
+    int _sentRows = 0;
+    bool _sentOpaque = true;
+    /// Has its pixels, read for a screen that has not drawn it yet: kept as its reading would be.
+    bool _ahead = false;
+    long _lastDrawnIn = 0;  // frame
     long _lastAskedIn = 0;
     bool _unreadable = false;
 };

@@ -3,6 +3,8 @@
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/RenderTexture.hpp"
 #include "platform/display/Renderer.hpp"
+#include "platform/display/Sprite.hpp"
+#include "platform/display/Stage.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -17,10 +19,28 @@ void OffscreenFilter::changeSetting(double& setting, double value) {
     if (std::exchange(setting, value) != value) _area = {};
 }
 
+Rectangle OffscreenFilter::areaOf(const DisplayObject& object, const Renderer& renderer) const {
+    Rectangle area = object.boundsUnder(renderer.transform()).inflated(margin().x, margin().y);
+    if (const auto visible = renderer.visibleArea()) area = area.intersected(*visible);
+    return area;
+}
+
+void OffscreenFilter::prepare(DisplayObject& object) {
+    if (!_cached) return;
+    Matrix toStage = object.transform();
+    for (const Sprite* parent = object.parent(); parent; parent = parent->parent()) {
+        toStage = parent->transform() * toStage;
+    }
+    Renderer& renderer = Renderer::getInstance();
+    const Stage& stage = Stage::getInstance();
+    const Renderer::Pass pass(renderer, stage.viewport(), stage.area());
+    renderer.setTransform(toStage);
+    if (const Rectangle area = areaOf(object, renderer); !area.empty() && area != _area) update(object, renderer, area);
+}
+
 void OffscreenFilter::render(DisplayObject& object, Renderer& renderer) {
     const Matrix toPlane = renderer.transform();
-    Rectangle area = object.boundsUnder(toPlane).inflated(margin().x, margin().y);
-    if (const auto visible = renderer.visibleArea()) area = area.intersected(*visible);
+    const Rectangle area = areaOf(object, renderer);
     if (area.empty()) return;
     if (!_cached || area != _area) update(object, renderer, area);
 

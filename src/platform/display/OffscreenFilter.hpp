@@ -17,6 +17,9 @@ public:
 
     /// For one object whose content stands still: keeps the result until the object moves or a setting changes.
     void setCached(bool cached) { _cached = cached; }
+    /// Makes a cached filter's picture of `object` now, as the stage would show it where it stands, so that the frame
+    /// that first draws it need not. Drawn elsewhere, it is made again there.
+    void prepare(DisplayObject& object);
 
     void render(DisplayObject& object, Renderer& renderer) override;
 
@@ -36,6 +39,8 @@ protected:
     void changeSetting(double& setting, double value);
 
 private:
+    /// In the renderer's plane; empty for nothing to draw.
+    Rectangle areaOf(const DisplayObject& object, const Renderer& renderer) const;
     void update(DisplayObject& object, Renderer& renderer, const Rectangle& area);
 
     double _resolution = 1;

@@ -28,6 +28,12 @@ Ref<RenderTexture> RenderTexture::ofStage(double scale) {
                                Point{stage.viewport().width, stage.viewport().height} * scale);
 }
 
+Ref<RenderTexture> RenderTexture::ofStageWhenDrawnInto() {
+    const Stage& stage = Stage::getInstance();
+    return make<RenderTexture>(Point{static_cast<double>(stage.stageWidth()), static_cast<double>(stage.stageHeight())},
+                               Point{stage.viewport().width, stage.viewport().height}, Later{});
+}
+
 RenderTexture::RenderTexture(double width, double height, double pixelsPerPoint)
     : RenderTexture({width, height}, Point{width, height} * pixelsPerPoint) {}
 
@@ -36,7 +42,21 @@ RenderTexture::RenderTexture(Point size, Point nativeSize)
     allocatePixels("a render texture");
 }
 
+RenderTexture::RenderTexture(Point size, Point nativeSize, Later)
+    : Texture(Point{wholePixels(nativeSize.x), wholePixels(nativeSize.y)}, size, false), _later(true) {}
+
 void RenderTexture::construct() {
+    if (!_later) takePixels();
+}
+
+unsigned RenderTexture::framebuffer() const {
+    // Taking its memory changes nothing that a holder of the texture can tell.
+    if (_framebuffer == 0 && !disposed()) const_cast<RenderTexture&>(*this).takePixels();
+    return _framebuffer;
+}
+
+void RenderTexture::takePixels() {
+    if (handle() == 0) allocatePixels("a render texture");
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glGenFramebuffers(1, &_framebuffer);

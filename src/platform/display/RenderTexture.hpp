@@ -12,6 +12,9 @@ class RenderTexture : public Texture {
 public:
     /// As large and as sharp as the stage is on the screen, times `scale`.
     static Ref<RenderTexture> ofStage(double scale = 1);
+    /// The same, but it takes its GPU memory only when something is first drawn into it, and draws nothing before:
+    /// for a picture that is needed some frames later.
+    static Ref<RenderTexture> ofStageWhenDrawnInto();
 
     /// The size is in points.
     RenderTexture(double width, double height, double pixelsPerPoint);
@@ -23,14 +26,24 @@ public:
     void draw(DisplayObject& object, const Matrix& matrix = {}, double alpha = 1);
     Bitmap toBitmap();
 
-    unsigned framebuffer() const { return _framebuffer; }
+    /// Takes the GPU memory first if it has not yet.
+    unsigned framebuffer() const;
 
 protected:
     void construct() override;
     void onDispose() override;
 
 private:
+    struct Later {};
+
+public:
+    RenderTexture(Point size, Point nativeSize, Later);
+
+private:
+    void takePixels();
+
     unsigned _framebuffer = 0;
+    bool _later = false;
 };
 
 }  // namespace trx

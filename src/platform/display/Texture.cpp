@@ -68,6 +68,19 @@ void Texture::holdPixels(const Bitmap& bitmap, std::string_view name) {
     _opaque = bitmap.opaque();
 }
 
+void Texture::uploadRows(const Bitmap& bitmap, int first, int count) {
+    if (handle() == 0 || count <= 0) return;
+    if (_root || bitmap.width() != nativeWidth() || bitmap.height() != nativeHeight() || first < 0 ||
+        first + count > bitmap.height()) {
+        throw RangeError("[Texture] the rows are not rows of this texture");
+    }
+    flushPendingQuads();
+    glBindTexture(GL_TEXTURE_2D, handle());
+    glTexSubImage2D(
+        GL_TEXTURE_2D, 0, 0, first, bitmap.width(), count, GL_RGBA, GL_UNSIGNED_BYTE,
+        bitmap.pixels().subspan(static_cast<std::size_t>(first) * static_cast<std::size_t>(bitmap.width())).data());
+}
+
 unsigned Texture::handleForDrawing() const {
     // Getting its pixels changes nothing that a holder of the texture can tell.
     if (!disposed() && !root().disposed()) const_cast<Texture&>(root()).willBeDrawn();

@@ -10,7 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 namespace trx {
 namespace {
@@ -110,6 +112,45 @@ TEST_F(AssetLoading, LargePicturesStayWhileTheyFitAndThoseUsedLongestAgoGoFirst)
     image->setTexture(cut);
     step(3);
     EXPECT_THAT(takeErrors(), ElementsAre(testing::Field(&UncaughtError::message, testing::HasSubstr("cut.png"))));
+}
+
+TEST_F(AssetLoading, APictureAskedForAheadReachesTheGpuBeforeItIsDrawnAndWholeWhenItIsDrawn) {
+    // Read at 0.75: 1800x1350 pixels, red above blue, more than one frame sends.
+    Bitmap halves(2400, 1800, Pixel::of(0xFF0000));
+    for (int y = 900; y < 1800; ++y) {
+        for (int x = 0; x < 2400; ++x) halves.at(x, y) = Pixel::of(0x0000FF);
+    }
+    const auto ahead = [&](const std::string& name) {
+        std::ofstream(dataFolder / name) << halves.encodePng();
+        const Ref<Texture> texture = OnDemandTexture::ifLarge({dataFolder / name, 0.75}, {});
+        texture->prepare();
+        for (int frame = 0; frame < 2000 && texture->handle() == 0; ++frame) {
+            skip(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_NE(texture->handle(), 0U) << name << " is sent though nothing draws it";
+        return texture;
+    };
+
+    // Drawn in the frame after its first strip was sent, it shows its last rows too.
+    const Ref<Texture> drawn = ahead("drawn.png");
+    const auto image = Stage::getInstance().addChild(make<Image>(drawn));
+    image->setScale(0.25);  // 450x337 points, 675x506 pixels
+    const Snapshot picture = snapshot();
+    EXPECT_EQ(picture.at(9, 9), 0xFF0000U);
+    EXPECT_EQ(picture.at(9, 500), 0x0000FFU);
+
+    // One sent for the screen that follows outlives the change to it undrawn, as a reading would, and goes at the
+    // next; one that was drawn goes at the change, unless asked for again.
+    const Ref<Texture> undrawn = ahead("undrawn.png");
+    image->removeFromParent();
+    for (int change = 1; change <= 2; ++change) {
+        OnDemandTexture::forgetUses();
+        skip(1);
+        OnDemandTexture::dropUnusedSince(FrameLoop::getInstance().frameCount());
+        EXPECT_EQ(drawn->handle(), 0U);
+        EXPECT_EQ(undrawn->handle() != 0, change == 1) << "change " << change;
+    }
 }
 
 }  // namespace

@@ -117,6 +117,23 @@ TEST_F(Rendering, ARenderTextureComesOutTheRightWayUp) {
     EXPECT_EQ(snapshot().at(5, 95), blue);
 }
 
+TEST_F(Rendering, ARenderTextureForLaterTakesMemoryOnlyWhenDrawnIntoAndShowsNothingBefore) {
+    const auto later = RenderTexture::ofStageWhenDrawnInto();
+    EXPECT_EQ(later->width(), stage.stageWidth());
+    stage.addChild(make<Quad>(50, 50, red));
+    stage.addChild(make<Image>(later));
+    EXPECT_EQ(snapshot().at(10, 10), red);
+    EXPECT_EQ(later->handle(), 0U);
+
+    later->draw(*make<Image>(quarters()));
+    EXPECT_NE(later->handle(), 0U);
+    EXPECT_EQ(later->nativeWidth(), stage.viewport().width);
+    const Snapshot picture = snapshot();
+    EXPECT_EQ(picture.at(10, 10), red) << "only the red of the picture, at the same place";
+    EXPECT_EQ(picture.at(60, 10), green);
+    EXPECT_EQ(picture.at(120, 10), 0U) << "transparent where nothing was drawn into it";
+}
+
 TEST_F(Rendering, A3DSpriteIsItsFlatPictureUntilTurnedAndIsHitWhereItIsSeen) {
     auto image = stage.addChild(make<Image>(quarters()));
     image->setPosition(400, 100);

@@ -10,9 +10,14 @@
 #include "kelve/assets/AAssets.hpp"
 #include "kelve/screen/ScreenNavID.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/runtime/Device.hpp"
 #include "platform/runtime/Settings.hpp"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
 
 namespace trx {
 namespace {
@@ -30,10 +35,17 @@ TEST_F(Road, LeadsANewPlayerFromTheTitleIntoARunWithNoWayBack) {
     game.touchDown({200, 200});
     game.untilScreen("scr_sps");
     game.touchUp({200, 200});
+    const double stagePixels = Stage::getInstance().viewport().width;
+    const auto pictureWidth = [&] { return setUp().levelScreenShot()->texture()->nativeWidth(); };
     for (const auto state : {SetUpScreen::LEVEL_PICK_STATE, SetUpScreen::VEHICLE_PICK_STATE}) {
         EXPECT_EQ(setUp().currentState(), state);
         EXPECT_FALSE(playing() || setUp().currentLevel()->visible() || offers("back") || offers("play"));
-        chooseMiddleCard();
+        EXPECT_EQ(pictureWidth(), std::round(stagePixels / 2)) << "the blurred scene's picture, as sharp as its blur";
+        game.tap(middleCard);
+        if (state == SetUpScreen::VEHICLE_PICK_STATE) {
+            EXPECT_EQ(pictureWidth(), stagePixels) << "drawn again for the way to the sharp garage";
+        }
+        finishMove();
     }
     EXPECT_TRUE(playing() && setUp().currentLevel()->visible());
     EXPECT_FALSE(setUp().levelScreenShot() || offers("back"));
@@ -54,7 +66,12 @@ TEST_F(Road, HoldsTheLargePicturesOfTheScreenThatItShowsAndNoneOfTheOneItLeft) {
         return std::vector{vehicleCards.handle() != 0, garage.handle() != 0, track.handle() != 0,
                            fireball.handle() != 0};
     };
-    EXPECT_THAT(holds(), ElementsAre(false, false, true, false)) << "the title";
+    // The title reads what its Play leads to, and sends it to the GPU before Play is pressed.
+    for (int frame = 0; frame < 2000 && garage.handle() == 0; ++frame) {
+        game.wait();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_THAT(holds(), ElementsAre(false, true, true, false)) << "the title";
 
     game.press("play");
     game.untilScreen("scr_sps");

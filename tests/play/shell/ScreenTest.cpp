@@ -95,7 +95,16 @@ TEST_F(ScreenTest, EveryTransitionBringsTheNewScreenFromItsSideAndEndsOnThePlain
             transitions.registerTransitionPreset(kind, TransitionParams{.mode = mode}, "tried");
             enter("old");
             screens().changeScreenTo("page");
-            game.wait(kind == kinds[0] ? 24 : 17);
+            // The frame that gets the new screen ready does not also draw it; the old picture shows until the next.
+            const auto drawnIntoTheSecond = [&] {
+                return transitions.secondRenderTexture()->toBitmap().at(5, 5).a > 0;
+            };
+            game.wait();
+            EXPECT_FALSE(drawnIntoTheSecond());
+            EXPECT_EQ(game.screenshot().at(260, 130), oldColor);
+            game.wait();
+            EXPECT_TRUE(drawnIntoTheSecond());
+            game.wait(kind == kinds[0] ? 22 : 15);
 
             const Snapshot middle = game.screenshot();
             const Weak<Texture> pair[] = {transitions.firstRenderTexture(), transitions.secondRenderTexture()};
@@ -118,7 +127,7 @@ TEST_F(ScreenTest, EveryTransitionBringsTheNewScreenFromItsSideAndEndsOnThePlain
         transitions.registerTransitionPreset(kind, TransitionParams{.mode = "sideways"}, "tried");
         enter("old");
         screens().changeScreenTo("page");
-        game.wait();
+        game.wait(2);
         EXPECT_FALSE(screens().changing());
     }
     EXPECT_THROW(make<FlipTransition>("", 1, "wobbly"), ArgumentError);

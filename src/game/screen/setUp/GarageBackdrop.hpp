@@ -24,11 +24,15 @@ public:
     void applyToScene() const;
 
 private:
+    /// Draws the scene's picture afresh, at the stage's sharpness times `sharpness`; without a picture, no filter.
+    void takePicture(double sharpness);
     void setBlur(double blur);
 
     ALevelScreen& _screen;
     Ref<BlurFilter> _filter;
     double _blur = 0;
+    /// The picture's, which is never sharper than the blur needs.
+    double _sharpness = 1;
     bool _frozen = false;
 };
 

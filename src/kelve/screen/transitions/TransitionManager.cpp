@@ -55,8 +55,9 @@ void TransitionManager::setTransition(std::string_view transitionID) {
     const TransitionPreset* preset = getTransitionPreset(transitionID);
     if (!preset) return;
 
+    // The second is drawn into only once the screen that the change enters is ready, some frames later.
     _firstTexture = RenderTexture::ofStage();
-    _secondTexture = RenderTexture::ofStage();
+    _secondTexture = RenderTexture::ofStageWhenDrawnInto();
     _current = *preset;
     _current.transition->setTextures(_firstTexture, _secondTexture);
     _current.transition->onTransitionComplete_Sig.add(this, &TransitionManager::complete);
