@@ -42,7 +42,11 @@ void OffscreenFilter::render(DisplayObject& object, Renderer& renderer) {
     const Matrix toPlane = renderer.transform();
     const Rectangle area = areaOf(object, renderer);
     if (area.empty()) return;
-    if (!_cached || area != _area) update(object, renderer, area);
+    if (!_cached || area != _area) {
+        update(object, renderer, area);
+    } else {
+        _spare.disposeAndReset();  // the picture stands still, so it is not made again soon
+    }
 
     renderer.setTransform({});
     renderer.drawTexture(*_picture, area);
@@ -55,8 +59,7 @@ void OffscreenFilter::update(DisplayObject& object, Renderer& renderer, const Re
         std::min(renderer.pixelsPerPoint() * _resolution, largestPicture / std::max(area.width, area.height));
     const Point pixels{std::ceil(area.width * density), std::ceil(area.height * density)};
     if (!_picture || Point{_picture->width(), _picture->height()} != pixels) {
-        // Gone at once, not at the end of the frame: while a tween changes the resolution, each frame brings a new
-        // pair, of up to the stage's size.
+        // Gone at once, not at the end of the frame, so that an old pair and a new one are never held together.
         for (Ref<RenderTexture>* texture : {&_picture, &_spare}) texture->disposeAndReset();
         _picture = make<RenderTexture>(pixels, pixels);
         _swapped = false;
@@ -72,7 +75,8 @@ void OffscreenFilter::update(DisplayObject& object, Renderer& renderer, const Re
     }
     _area = area;
     process(renderer);
-    if (_cached) _spare.disposeAndReset();  // until the picture is made again
+    // A cached picture keeps its second texture while it changes from frame to frame, as while a tween changes the
+    // blur, and lets it go in the first frame that draws it unchanged.
 }
 
 void OffscreenFilter::runPass(Renderer& renderer, ShaderProgram& program) {

@@ -15,7 +15,9 @@ public:
     double resolution() const { return _resolution; }
     void setResolution(double resolution) { changeSetting(_resolution, resolution); }
 
-    /// For one object whose content stands still: keeps the result until the object moves or a setting changes.
+    /// For one object whose content stands still: keeps the result until the object moves or a setting changes. The
+    /// second texture that making it takes is kept while the result changes from frame to frame, and let go once it
+    /// stands still.
     void setCached(bool cached) { _cached = cached; }
     /// Makes a cached filter's picture of `object` now, as the stage would show it where it stands, so that the frame
     /// that first draws it need not. Drawn elsewhere, it is made again there.

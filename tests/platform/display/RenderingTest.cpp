@@ -203,6 +203,23 @@ TEST_F(Rendering, FiltersRecolourBlurAndGlow) {
     EXPECT_NEAR(snapshot().at(98, 150), 0xB0, 0x30);
 }
 
+TEST_F(Rendering, ACachedBlurThatChangesFromFrameToFrameLooksAsOneMadeAfresh) {
+    auto image = stage.addChild(make<Image>(quarters()));
+    image->setPosition(100, 100);
+    const auto cached = make<BlurFilter>(1, 1, 0.5);
+    cached->setCached(true);
+    // Changed in consecutive frames, it keeps its textures; between them it stands still for a frame, and lets one go.
+    for (const auto& [blur, stillFrames] : {std::pair{1.0, 0}, {3.0, 0}, {6.0, 0}, {2.0, 2}, {6.0, 0}, {0.5, 1}}) {
+        image->setFilter(cached);
+        cached->setBlurX(blur);
+        cached->setBlurY(blur / 2);
+        Snapshot kept = snapshot();
+        for (int frame = 0; frame < stillFrames; ++frame) kept = snapshot();
+        image->setFilter(make<BlurFilter>(blur, blur / 2, 0.5));
+        EXPECT_EQ(kept.pixels, snapshot().pixels) << "at a blur of " << blur;
+    }
+}
+
 /// A 100x100 square of its own vertex buffers: positions in one, a red or green per corner in the other.
 class Swatch : public DisplayObject {
 public:

@@ -6,6 +6,7 @@
 #include "kelve/window/ExternalWindow.hpp"
 #include "platform/display/BlurFilter.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/display/Tween.hpp"
 
 #include <algorithm>
@@ -17,10 +18,24 @@ namespace {
 // At full blur.
 constexpr double blurStrength = 2;
 constexpr double blurResolution = 0.5;
+/// Pixels a point that a blur is worked out at, at most: at the default window's size, half its sharpness.
+constexpr double blurDensity = 0.75;
+/// The faintest blur that is worked out; a fainter one fades the picture blurred so much over the sharp one.
+constexpr double faintest = 0.3;
 
-/// The filter's, relative to the screen's.
-double resolutionAt(double blur) {
-    return std::lerp(1, blurResolution, blur);
+/// How far, in points, a blur spreads.
+double spreadAt(double blur) {
+    return blur * blurStrength / std::lerp(1, blurResolution, blur);
+}
+
+/// The blur's sharpness, relative to the screen's.
+double filterResolution() {
+    return std::min(blurResolution, blurDensity / Stage::getInstance().pixelsPerPoint());
+}
+
+/// The scene's picture's, relative to the screen's: a blur needs no more pixels than it keeps.
+double sharpnessAt(double blur) {
+    return blur < faintest ? 1 : filterResolution();
 }
 }  // namespace
 
@@ -28,15 +43,16 @@ void GarageBackdrop::freeze(double blur) {
     cancelCallbacks();
     _filter.disposeAndReset();
     // A picture blurred at once needs no more pixels than its blur keeps: at 2560x1440, 3.7 MB rather than 15.
-    takePicture(resolutionAt(blur));
+    takePicture(sharpnessAt(blur));
     setBlur(blur);
-    if (_filter) _filter->prepare(*_screen.levelScreenShot());  // here, not in the frame that first draws it
+    if (_filter) _filter->prepare(*_blurred);  // here, not in the frame that first draws it
     _frozen = true;
     applyToScene();
 }
 
 void GarageBackdrop::thaw() {
     cancelCallbacks();
+    _blurred.disposeAndReset();
     _screen.disposeLevelScreenShot();
     _filter.disposeAndReset();
     _frozen = false;
@@ -46,7 +62,7 @@ void GarageBackdrop::thaw() {
 void GarageBackdrop::blurTo(double blur, double delay, double seconds, Callback<> onComplete) {
     // The scene has not changed since it was frozen, and its picture is drawn again as sharp as the sharpest moment of
     // the way needs, now, so that no frame of the way waits for it.
-    const double sharpest = resolutionAt(std::min(blur, _blur));
+    const double sharpest = sharpnessAt(std::min(blur, _blur));
     if (_frozen && _filter && sharpest > _sharpness) takePicture(sharpest);
     tween(this, seconds)
         .delay(delay)
@@ -64,21 +80,30 @@ void GarageBackdrop::applyToScene() const {
 }
 
 void GarageBackdrop::takePicture(double sharpness) {
+    _blurred.disposeAndReset();
     if (!_screen.createLevelScreenShot(sharpness)) return _filter.disposeAndReset();
     if (!_filter) {
         _filter = make<BlurFilter>();
         _filter->setCached(true);
+        _filter->setResolution(filterResolution());
     }
-    _screen.addChildAt(_screen.levelScreenShot(), 0)->setFilter(_filter);
+    Image& sharp = *_screen.levelScreenShot();
+    _screen.addChildAt(&sharp, 0);
+    _blurred = make<Image>(sharp.texture());
+    _screen.addChildAt(_blurred, 1)->setFilter(_filter);
     _sharpness = sharpness;
+    setBlur(_blur);
 }
 
 void GarageBackdrop::setBlur(double blur) {
     _blur = blur;
     if (!_filter) return;
-    _filter->setBlurX(blur * blurStrength);
-    _filter->setBlurY(blur * blurStrength);
-    _filter->setResolution(resolutionAt(blur));
+    // A strength of 1 spreads by 1 / resolution points.
+    const double strength = spreadAt(std::max(blur, faintest)) * _filter->resolution();
+    _filter->setBlurX(strength);
+    _filter->setBlurY(strength);
+    _blurred->setAlpha(std::min(blur / faintest, 1.0));
+    _screen.levelScreenShot()->setVisible(blur < faintest);  // hidden behind the blur otherwise
 }
 
 }  // namespace trx
