@@ -211,6 +211,12 @@ void Renderer::noteUniform(std::span<const float> values) {
 
 void Renderer::setTarget(const Target& target) {
     flush();
+    // Each change of framebuffer ends the driver's scene. The software renderer, rasterizing on threads of its own,
+    // starts another scene while the last one is still being drawn, and lets go of the textures that a scene drew only
+    // when it takes that scene up again, always the first free one; the spares of a burst of passes into textures (a
+    // screen change, a blur coming on) held deleted pictures, such as the garage's and its frozen screenshot, until the
+    // context ended. Waiting for the work so far keeps it to one scene, taken up again by the next pass.
+    if (target.framebuffer != _target.framebuffer) glFinish();
     _target = target;
     _batch.setMuted(target.isWindow && (_probing || !FrameLoop::getInstance().frameIsShown()));
     for (const double value : {static_cast<double>(target.framebuffer), target.viewport.x, target.viewport.y,
