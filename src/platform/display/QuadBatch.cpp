@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace trx {
 
@@ -154,6 +155,10 @@ ShaderProgram& QuadBatch::programFor(const DrawSettings& settings, Traits traits
     return *program;
 }
 
+void QuadBatch::waitIfAsked() {
+    if (std::exchange(_waitsBeforeDrawing, false)) glFinish();
+}
+
 void QuadBatch::submit(unsigned vertexArray, int indices, const DrawSettings& settings, Traits traits) {
     ++_drawCalls;
     if (_hashing) {
@@ -167,6 +172,7 @@ void QuadBatch::submit(unsigned vertexArray, int indices, const DrawSettings& se
         if (settings.colorMatrix) mix(std::as_bytes(std::span(settings.colorMatrix->values)));
     }
     if (_muted) return;
+    waitIfAsked();
     (settings.program ? *settings.program : programFor(settings, traits)).use();
     const bool covers = traits.opaque && settings.blendMode == BlendMode::Normal && !settings.colorMatrix;
     setBlendMode(covers ? BlendMode::None : settings.blendMode);

@@ -56,6 +56,9 @@ public:
     void setMuted(bool muted) { _muted = muted; }
     bool muted() const { return _muted; }
     long drawCalls() const { return _drawCalls; }
+    /// The next draw or clear that reaches the GPU first waits until the driver has done all that it was given.
+    void waitBeforeDrawing() { _waitsBeforeDrawing = true; }
+    void waitIfAsked();
 
     /// While started, a running hash of every quad and draw call that passes, muted or not, and of what else is mixed
     /// in: two walks of the display list that leave it at the same value send the GPU the same picture.
@@ -82,6 +85,7 @@ private:
     Traits _traits{true, true};
     std::array<Ref<ShaderProgram>, 6> _programs;
     bool _muted = false;
+    bool _waitsBeforeDrawing = false;
     long _drawCalls = 0;
     static constexpr std::uint64_t fingerprintSeed = 0xCBF29CE484222325;
     std::uint64_t _fingerprint = fingerprintSeed;

@@ -211,6 +211,16 @@ void Renderer::noteUniform(std::span<const float> values) {
 
 void Renderer::setTarget(const Target& target) {
     flush();
+    // The software renderer, rasterizing on threads of its own, starts a further scene when a pass begins while the
+    // last one is still being drawn, and lets go of the textures that a scene drew only when it takes that scene up
+    // again, always the first free one. The spare scenes of a burst of passes into textures (a screen change, a blur
+    // coming on) held deleted textures, such as the garage's picture and its frozen screenshot, until the context
+    // ended. So the work so far goes to the driver now, and the next pass's first draw waits for it to be done, which
+    // keeps the driver to one scene; what the game does before that draw, such as building a screen, overlaps it.
+    if (target.framebuffer != _target.framebuffer) {
+        glFlush();
+        _batch.waitBeforeDrawing();
+    }
     _target = target;
     _batch.setMuted(target.isWindow && (_probing || !FrameLoop::getInstance().frameIsShown()));
     for (const double value : {static_cast<double>(target.framebuffer), target.viewport.x, target.viewport.y,
@@ -257,6 +267,7 @@ void Renderer::Pass::clear(Color color, double alpha) {
     _renderer._batch.mix(static_cast<double>(color));
     _renderer._batch.mix(alpha);
     if (_renderer._batch.muted()) return;
+    _renderer._batch.waitIfAsked();
     const Rectangle& viewport = _renderer._target.viewport;
     const Pixel pixel = Pixel::of(color, alpha);
     glScissor(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
