@@ -266,12 +266,9 @@ protected:
     }
 };
 
-TEST_F(Fireball, ItsPicturesAreHeldOnlyOnceACrashShowsOneAndTheFirstShowsInItsOwnFrame) {
+// The menus never hold its pictures (Road); a run reads them ahead, and the first crash must not wait for them.
+TEST_F(Fireball, TheFirstShowsInItsOwnFrame) {
     const Texture& pictures = AAssets::getAtlas("blasts")->texture();
-    game.wait(60);
-    game.screenshot();
-    EXPECT_EQ(pictures.handle(), 0u) << "a run that has not crashed";
-
     crash();
     ImageSequence* fireball = nullptr;
     game.waitUntil(
