@@ -162,9 +162,7 @@ double OnDemandTexture::send(double bytes) {
     const double rowBytes = nativeWidth() * 4;
     const int rows = std::min(_unsent.height() - _sentRows, std::max(1, static_cast<int>(bytes / rowBytes)));
     uploadRows(_unsent, _sentRows, rows);
-    const auto strip = _unsent.pixels().subspan(static_cast<std::size_t>(_sentRows) * _unsent.width(),
-                                                static_cast<std::size_t>(rows) * _unsent.width());
-    _sentOpaque = _sentOpaque && std::ranges::all_of(strip, [](Pixel pixel) { return pixel.a == 255; });
+    _sentOpaque = _sentOpaque && _unsent.opaqueRows(_sentRows, rows);
     _sentRows += rows;
     if (_sentRows == _unsent.height()) {
         setOpaque(_sentOpaque);

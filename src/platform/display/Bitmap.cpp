@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <span>
 
 namespace trx {
 
@@ -143,8 +144,10 @@ std::string Bitmap::encodeJpeg(int quality) const {
     });
 }
 
-bool Bitmap::opaque() const {
-    return std::ranges::all_of(_pixels, [](Pixel pixel) { return pixel.a == 255; });
+bool Bitmap::opaqueRows(int first, int count) const {
+    const auto rows = std::span(_pixels).subspan(static_cast<std::size_t>(first) * static_cast<std::size_t>(_width),
+                                                 static_cast<std::size_t>(count) * static_cast<std::size_t>(_width));
+    return std::ranges::all_of(rows, [](Pixel pixel) { return pixel.a == 255; });
 }
 
 void Bitmap::draw(const Bitmap& source, int x, int y) {

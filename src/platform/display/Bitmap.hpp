@@ -40,7 +40,9 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
     bool empty() const { return _pixels.empty(); }
-    bool opaque() const;
+    bool opaque() const { return opaqueRows(0, _height); }
+    /// Whether `count` rows from row `first` on are.
+    bool opaqueRows(int first, int count) const;
 
     Pixel& at(int x, int y) { return _pixels[index(x, y)]; }
     Pixel at(int x, int y) const { return _pixels[index(x, y)]; }

@@ -58,6 +58,8 @@ public:
 
     /// From this object's space to its parent's. A 3D sprite gives the flat shadow of its transform.
     const Matrix& transform() const;
+    /// From this object's space to that of the root of its tree, the stage's when it is on the stage.
+    Matrix transformToRoot() const;
 
     // Size: the bounds in the parent, with scale, rotation and all children, shown or not. Writing sets the scale.
 
@@ -158,7 +160,6 @@ private:
     /// Multiplies the renderer's transform by this object's.
     virtual void applyTransform(Renderer& renderer) const;
     virtual void setOnStage(bool onStage);
-    Matrix transformToRoot() const;
     Listeners& listeners();
 
     Point _position;

@@ -3,7 +3,6 @@
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/RenderTexture.hpp"
 #include "platform/display/Renderer.hpp"
-#include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
 
 #include <algorithm>
@@ -27,14 +26,10 @@ Rectangle OffscreenFilter::areaOf(const DisplayObject& object, const Renderer& r
 
 void OffscreenFilter::prepare(DisplayObject& object) {
     if (!_cached) return;
-    Matrix toStage = object.transform();
-    for (const Sprite* parent = object.parent(); parent; parent = parent->parent()) {
-        toStage = parent->transform() * toStage;
-    }
     Renderer& renderer = Renderer::getInstance();
     const Stage& stage = Stage::getInstance();
     const Renderer::Pass pass(renderer, stage.viewport(), stage.area());
-    renderer.setTransform(toStage);
+    renderer.setTransform(object.transformToRoot());
     if (const Rectangle area = areaOf(object, renderer); !area.empty() && area != _area) update(object, renderer, area);
 }
 
