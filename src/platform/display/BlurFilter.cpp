@@ -31,6 +31,10 @@ Ref<BlurFilter> BlurFilter::glow(Color color, double alpha, double blur, double 
     return filter;
 }
 
+void BlurFilter::prepareProgram() {
+    ShaderProgram::forPictures("blur", blurSource);
+}
+
 BlurFilter::BlurFilter(double blurX, double blurY, double resolution) : _blur{blurX, blurY} {
     setResolution(resolution);
 }

@@ -13,6 +13,8 @@ public:
     static Ref<BlurFilter> glow(Color color, double alpha, double blur, double resolution);
 
     explicit BlurFilter(double blurX = 1, double blurY = 1, double resolution = 1);
+    /// Makes the blur's program, which would otherwise be made at its first use.
+    static void prepareProgram();
 
     double blurX() const { return _blur.x; }
     double blurY() const { return _blur.y; }

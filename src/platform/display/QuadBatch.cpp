@@ -138,21 +138,29 @@ void QuadBatch::drawVertexArray(unsigned vertexArray, int indices, const DrawSet
     submit(vertexArray, indices, settings, {});
 }
 
-ShaderProgram& QuadBatch::programFor(const DrawSettings& settings, Traits traits) {
+ShaderProgram& QuadBatch::program(std::size_t color, bool recolored) {
     // A software renderer pays for every instruction at every pixel, so each common case has a program that does no
     // more. Each program also holds about a megabyte of the driver's memory for good, so the rare recoloured pictures
     // share one, whose tint costs little beside the matrix.
     static constexpr std::array colors{"tint", "texture(image, uv)", "texture(image, uv) * tint"};
-    const bool recolored = settings.colorMatrix != nullptr;
-    const std::size_t color = settings.texture == 0 ? 0 : traits.untinted && !recolored ? 1 : 2;
     Ref<ShaderProgram>& program = _programs.at(color * 2 + (recolored ? 1 : 0));
     if (!program) {
         const std::string defines =
             std::string("#define COLOR ") + colors.at(color) + "\n#define RECOLORED " + (recolored ? "1" : "0");
         program = make<ShaderProgram>("the quad program", vertexSource, defines + fragmentSource);
     }
-    if (recolored) setColorMatrix(*program, *settings.colorMatrix);
     return *program;
+}
+
+void QuadBatch::prepareCommonPrograms() {
+    program(0, false), program(1, false), program(2, false), program(2, true);  // all but solid recoloured quads
+}
+
+ShaderProgram& QuadBatch::programFor(const DrawSettings& settings, Traits traits) {
+    const bool recolored = settings.colorMatrix != nullptr;
+    ShaderProgram& chosen = program(settings.texture == 0 ? 0 : traits.untinted && !recolored ? 1 : 2, recolored);
+    if (recolored) setColorMatrix(chosen, *settings.colorMatrix);
+    return chosen;
 }
 
 void QuadBatch::waitIfAsked() {

@@ -49,6 +49,8 @@ public:
 
     void add(const Vertices& quad, const DrawSettings& settings, Traits traits);
     void flush();
+    /// Makes the programs that nearly every screen draws with, which would otherwise be made at their first quads.
+    void prepareCommonPrograms();
     /// Flushes, then draws the first indices of a vertex array of someone else's.
     void drawVertexArray(unsigned vertexArray, int indices, const DrawSettings& settings);
 
@@ -77,6 +79,7 @@ public:
 
 private:
     void createBuffers();
+    ShaderProgram& program(std::size_t color, bool recolored);
     ShaderProgram& programFor(const DrawSettings& settings, Traits traits);
     void submit(unsigned vertexArray, int indices, const DrawSettings& settings, Traits traits);
 

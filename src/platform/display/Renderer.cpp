@@ -2,6 +2,7 @@
 
 #include "platform/core/ErrorEdge.hpp"
 #include "platform/core/Singleton.hpp"
+#include "platform/display/BlurFilter.hpp"
 #include "platform/display/Filter.hpp"
 #include "platform/display/Mesh.hpp"
 #include "platform/display/RenderTexture.hpp"
@@ -46,6 +47,11 @@ Pixel faded(Pixel tint, double alpha) {
 
 Renderer& Renderer::getInstance() {
     return singleton<Renderer>();
+}
+
+void Renderer::prepareCommonPrograms() {
+    _batch.prepareCommonPrograms();
+    BlurFilter::prepareProgram();
 }
 
 void Renderer::draw(DisplayObject& object) {

@@ -48,6 +48,11 @@ public:
 
     static Renderer& getInstance();
 
+    /// Makes the programs that the game's screens draw with, its quads' and its blur's. Made at the start, where the
+    /// driver has to compile them it does so in one frame, before the first screen's pictures are read, and not in the
+    /// later frames that first draw with each, whose pictures it would add to.
+    void prepareCommonPrograms();
+
     // For render() overrides. The state is restored when render() returns.
 
     /// Draws a child: its transform, alpha, blend mode and filter, then its render(). Skips one that cannot be seen.

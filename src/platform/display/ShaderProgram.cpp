@@ -5,6 +5,7 @@
 #include "platform/display/QuadBatch.hpp"
 #include "platform/display/Renderer.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/Window.hpp"
 
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
@@ -48,8 +49,8 @@ std::string attach(GLuint program, GLenum stage, std::string_view source) {
     return log.data();
 }
 
-/// The compiler's first program costs more than all the others: about 6.6 MB of the driver's memory that stay taken
-/// to the end. Linked programs kept from an earlier game spare it, and the compiling.
+/// Linked programs kept from an earlier game spare the compiling, and the driver's compiler its first use in a frame,
+/// which costs about 6.5 MB until the frame ends (Window::compileAside).
 std::string binaryFolder() {
     if (const auto& chosen = singleton<Programs>().binaryFolder) return *chosen;
     const Runtime* runtime = Runtime::current();
@@ -140,19 +141,25 @@ ShaderProgram::ShaderProgram(std::string_view name, std::string_view vertexSourc
     const std::string binary = binaryFile(vertexSource, fragmentSource);
     if (!binary.empty() && linkFromBinary(_handle, binary)) return;
 
-    std::string log = attach(_handle, GL_VERTEX_SHADER, vertexSource);
-    log += attach(_handle, GL_FRAGMENT_SHADER, fragmentSource);
-    if (!binary.empty()) glProgramParameteri(_handle, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
-    glLinkProgram(_handle);
+    std::string log;
     GLint linked = GL_FALSE;
-    glGetProgramiv(_handle, GL_LINK_STATUS, &linked);
-    if (linked && !binary.empty()) keepBinary(_handle, binary);
+    const auto compile = [&] {
+        log = attach(_handle, GL_VERTEX_SHADER, vertexSource);
+        log += attach(_handle, GL_FRAGMENT_SHADER, fragmentSource);
+        if (!binary.empty()) glProgramParameteri(_handle, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+        glLinkProgram(_handle);
+        glGetProgramiv(_handle, GL_LINK_STATUS, &linked);
+        if (linked && !binary.empty()) keepBinary(_handle, binary);
+        if (linked) return;
+        std::array<char, 1024> linkLog{};
+        glGetProgramInfoLog(_handle, linkLog.size(), nullptr, linkLog.data());
+        log += linkLog.data();
+    };
+    Runtime::current() ? Window::getInstance().compileAside(compile) : compile();
     if (linked) return;
 
-    std::array<char, 1024> linkLog{};
-    glGetProgramInfoLog(_handle, linkLog.size(), nullptr, linkLog.data());
     glDeleteProgram(_handle);
-    throw StateError(fmt::format("[ShaderProgram] {} does not compile: {}{}", name, log, linkLog.data()));
+    throw StateError(fmt::format("[ShaderProgram] {} does not compile: {}", name, log));
 }
 
 void ShaderProgram::use() const {

@@ -56,6 +56,7 @@ void Stage::construct() {
     FrameLoop::getInstance().on(FrameLoop::Phase::Animate).add(this, &Stage::animate);
     Input::getInstance().touch.add(this, &Stage::routeTouch);
     if (!window) return;
+    Renderer::getInstance().prepareCommonPrograms();
     window->resized.add(this, &Stage::fitViewport);
     FrameLoop::getInstance().on(FrameLoop::Phase::Draw).add(this, [this, window](double seconds) {
         // With no time passed, it is the window asking for its picture again.

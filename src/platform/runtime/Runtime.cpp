@@ -129,6 +129,7 @@ void Runtime::step(bool draw) {
     FrameLoop& loop = FrameLoop::getInstance();
     loop.runFrame(seconds, draw);
     if (draw && !loop.pictureKept()) _window->swap();
+    if (_window->endFrame()) loop.giveBackFreedMemory();  // what compiling took
 }
 
 void Runtime::redraw() {

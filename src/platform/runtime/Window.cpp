@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include <csignal>
+#include <utility>
 
 #ifdef __SANITIZE_ADDRESS__
 // Graphics drivers keep their tables in globals, which look leaked once the driver is unloaded. Keeping libraries
@@ -119,6 +120,7 @@ void Window::open(const LaunchOptions& options) {
 
 void Window::close() {
     SDL_FreeCursor(_handCursor);
+    endFrame();
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
     SDL_Quit();
@@ -162,6 +164,33 @@ void Window::setHandCursor(bool hand) {
 
 void Window::swap() {
     SDL_GL_SwapWindow(_window);
+}
+
+void Window::compileAside(const std::function<void()>& work) {
+    if (!_compilingContext && !_compilingAsideFails) {
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+        _compilingContext = SDL_GL_CreateContext(_window);  // and makes it current
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+        _compilingAsideFails = !_compilingContext;
+    }
+    if (!_compilingContext || SDL_GL_MakeCurrent(_window, _compilingContext) != 0) {
+        SDL_GL_MakeCurrent(_window, _context);
+        return work();
+    }
+    try {
+        work();
+    } catch (...) {
+        SDL_GL_MakeCurrent(_window, _context);
+        throw;
+    }
+    SDL_GL_MakeCurrent(_window, _context);
+}
+
+bool Window::endFrame() {
+    if (!_compilingContext) return false;
+    SDL_GL_DeleteContext(std::exchange(_compilingContext, nullptr));
+    SDL_GL_MakeCurrent(_window, _context);
+    return true;
 }
 
 Snapshot Window::capture() const {

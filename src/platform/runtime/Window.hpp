@@ -4,6 +4,8 @@
 #include "platform/runtime/LaunchOptions.hpp"
 #include "platform/runtime/Snapshot.hpp"
 
+#include <functional>
+
 struct SDL_Cursor;
 struct SDL_Window;
 
@@ -34,6 +36,14 @@ public:
     /// What has been drawn since the last swap.
     Snapshot capture() const;
 
+    /// Runs `work` with a second context current, one that shares the game's programs, textures and buffers. The
+    /// driver's compiler keeps several megabytes for as long as the context that used it lives, so programs are
+    /// compiled in this one, and it lasts only to the end of the frame (endFrame). Where the driver cannot make it,
+    /// `work` runs in the game's own context.
+    void compileAside(const std::function<void()>& work);
+    /// Ends the context that compileAside made in this frame, if any; true if there was one.
+    bool endFrame();
+
     /// Carries the new drawable size.
     Signal<PixelSize> resized;
 
@@ -45,6 +55,8 @@ private:
     bool _headless;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    void* _compilingContext = nullptr;
+    bool _compilingAsideFails = false;
     SDL_Cursor* _handCursor = nullptr;
 };
 

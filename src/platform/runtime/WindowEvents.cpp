@@ -88,6 +88,7 @@ void handleWindowEvent(const SDL_WindowEvent& event, Runtime& runtime) {
             }
             runtime.redraw();  // no frame will come to do it
             runtime.window().swap();
+            runtime.window().endFrame();
             break;
     }
 }

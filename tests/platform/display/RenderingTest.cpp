@@ -18,12 +18,17 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <tuple>
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace trx {
 namespace {
@@ -35,6 +40,16 @@ constexpr Color red = 0xFF0000;
 constexpr Color green = 0x00FF00;
 constexpr Color blue = 0x0000FF;
 constexpr Color white = 0xFFFFFF;
+
+/// What the process's heap holds, whichever allocator serves it.
+double heldBytes() {
+#ifdef __SANITIZE_ADDRESS__
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+#endif
+}
 
 /// A 720x480 window, so that a point is a pixel.
 class Rendering : public RuntimeFixture {
@@ -319,6 +334,26 @@ TEST_F(Rendering, ProgramsAreLinkedFromTheBinariesThatAnEarlierGameKeptUnlessThe
     EXPECT_EQ(paint(redSource), red);
     EXPECT_EQ(readFile(redFile), redBinary) << "the refused binary is replaced";
     EXPECT_EQ(kept().size(), 2U);
+}
+
+TEST_F(Rendering, TheDriversCompilerGivesBackItsMemoryAtTheEndOfTheFrameThatUsedIt) {
+    // The driver's compiler keeps megabytes for as long as the context that used it lives.
+    step();
+    const double before = heldBytes();
+    std::vector<Ref<ShaderProgram>> programs;
+    for (const char* rgb : {"1.0, 0.0, 0.0", "0.0, 0.0, 1.0"}) {
+        programs.push_back(
+            make<ShaderProgram>("paint", Swatch::vertexSource,
+                                fmt::format("out vec4 result; void main() {{ result = vec4({}, 1.0); }}", rgb)));
+    }
+    const double compiling = heldBytes();
+    const auto swatch = stage.addChild(make<Swatch>(programs.front().get()));
+    EXPECT_EQ(snapshot().at(50, 50), red) << "a program compiled aside draws in the game's context";
+    step();
+    const double after = heldBytes();
+    EXPECT_GT(compiling - before, 3e6) << "what this measures has gone: the driver no longer keeps its compiler";
+    EXPECT_GT(compiling - after, 3e6) << "given back when the frame ends";
+    swatch->removeFromParent();
 }
 
 TEST_F(Rendering, TwoThousandMovingImagesOfOneAtlasAreOneDrawCallAndAllocateNothing) {
