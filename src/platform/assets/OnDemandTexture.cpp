@@ -27,6 +27,7 @@ struct LoadedTextures : Owner {
 
     std::vector<Weak<OnDemandTexture>> all;      // with GPU memory, some still being sent
     std::vector<Weak<OnDemandTexture>> reading;  // some may have been taken since
+    std::vector<Weak<OnDemandTexture>> inTurn;   // waiting to be read, first first; some may have been read since
     long previousForgetting = 0;                 // frame
 };
 
@@ -69,6 +70,9 @@ void OnDemandTexture::forgetUses() {
         if (texture && texture->_lastAskedIn < loaded.previousForgetting) texture->_reading.reset();
     }
     std::erase_if(loaded.reading, [](const Weak<OnDemandTexture>& texture) { return !texture || !texture->_reading; });
+    std::erase_if(loaded.inTurn, [&](const Weak<OnDemandTexture>& texture) {
+        return !texture || texture->_lastAskedIn < loaded.previousForgetting;
+    });
     loaded.previousForgetting = FrameLoop::getInstance().frameCount();
 }
 
@@ -82,12 +86,50 @@ void OnDemandTexture::dropUnusedSince(long frame) {
 
 void OnDemandTexture::prepare() {
     _lastAskedIn = FrameLoop::getInstance().frameCount();
+    startReading();
+}
+
+void OnDemandTexture::prepareInTurn() {
+    _lastAskedIn = FrameLoop::getInstance().frameCount();
+    if (disposed() || handle() != 0 || _unreadable || _reading) return;
+    auto& waiting = singleton<LoadedTextures>().inTurn;
+    if (std::ranges::none_of(waiting, [this](const Weak<OnDemandTexture>& texture) { return texture.get() == this; })) {
+        waiting.emplace_back(this);
+    }
+}
+
+void OnDemandTexture::startReading() {
     if (disposed() || handle() != 0 || _unreadable || _reading) return;
     _reading = std::make_unique<PictureDecoder>(std::vector{_file});
     singleton<LoadedTextures>().reading.emplace_back(this);
 }
 
+void OnDemandTexture::startNextInTurn() {
+    auto& loaded = singleton<LoadedTextures>();
+    std::erase_if(loaded.inTurn, [](const Weak<OnDemandTexture>& texture) {
+        return !texture || texture->disposed() || texture->handle() != 0 || texture->_unreadable || texture->_reading;
+    });
+    if (loaded.inTurn.empty() || onTheirWay() > 0) return;
+    const Weak<OnDemandTexture> next = loaded.inTurn.front();
+    loaded.inTurn.erase(loaded.inTurn.begin());
+    next->startReading();
+}
+
+int OnDemandTexture::onTheirWay() {
+    const auto& loaded = singleton<LoadedTextures>();
+    const auto count = [](const std::vector<Weak<OnDemandTexture>>& textures, auto onItsWay) {
+        return std::ranges::count_if(textures, [&](const Weak<OnDemandTexture>& texture) {
+            return texture && !texture->disposed() && onItsWay(*texture);
+        });
+    };
+    return static_cast<int>(
+        count(loaded.reading, [](const OnDemandTexture& texture) { return texture._reading != nullptr; }) +
+        count(loaded.all, [](const OnDemandTexture& texture) { return texture.sending(); }));
+}
+
 void OnDemandTexture::putAway() {
+    std::erase_if(singleton<LoadedTextures>().inTurn,
+                  [this](const Weak<OnDemandTexture>& texture) { return texture.get() == this; });
     _reading.reset();
     _lastDrawnIn = _lastAskedIn = 0;
     release();
@@ -112,6 +154,7 @@ void OnDemandTexture::sendReadAhead() {
         texture->_unreadable = texture->handle() == 0;
     }
     std::erase_if(loaded.reading, [](const Weak<OnDemandTexture>& texture) { return !texture || !texture->_reading; });
+    startNextInTurn();
 }
 
 void OnDemandTexture::willBeDrawn() {

@@ -30,10 +30,14 @@ public:
     /// Starts reading the file on a thread of its own, unless the pixels are here or on their way. Either way they are
     /// kept for this frame and the next.
     void prepare() override;
+    void prepareInTurn() override;
     void putAway() override;
 
-    /// Once a frame: sends the next strips of those read ahead, at most a few megabytes in all.
+    /// Once a frame: sends the next strips of those read ahead, at most a few megabytes in all, and then starts
+    /// reading the next of those asked for in turn, if none is on its way.
     static void sendReadAhead();
+    /// How many are being read, or have been and are being sent to the GPU.
+    static int onTheirWay();
 
 protected:
     /// A file that cannot be read goes to the error edge, once, and the texture then draws nothing.
@@ -42,6 +46,9 @@ protected:
 
 private:
     void load();
+    void startReading();
+    /// Starts reading the first of those waiting for their turn, unless another is on its way.
+    static void startNextInTurn();
     /// Gives back the pixels of the least recently used of those out of sight, until this one fits beside the rest.
     void makeRoom(long frame);
     /// Takes GPU memory and starts sending `pixels` to it.

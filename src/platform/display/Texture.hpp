@@ -58,6 +58,10 @@ public:
     unsigned handleForDrawing() const;
     /// Soon to be drawn: a texture that gets its pixels only when first drawn may start reading them now.
     virtual void prepare() {}
+    /// For a screen to come: such a texture reads its pixels in a later frame, once no other is being read or sent to
+    /// the GPU, one after another in the order asked, so that the pictures read ahead are not in memory twice, decoded
+    /// and on the GPU, all at once. Drawn before its turn, it reads them as it would unasked.
+    virtual void prepareInTurn() {}
     /// Not to be drawn for a while: such a texture gives its pixels back now, and gets them again as it first did.
     virtual void putAway() {}
 

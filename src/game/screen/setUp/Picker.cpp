@@ -52,7 +52,7 @@ Ref<Picker> pickerOf(const std::vector<Record*>& records, std::string Record::*i
 }  // namespace
 
 void Picker::prepareTrackCards() {
-    prepareAtlas(trackCards);
+    AAssets::prepareInTurn(trackCards);
 }
 
 void Picker::putAwayCards() {

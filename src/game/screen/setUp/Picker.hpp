@@ -24,8 +24,9 @@ public:
         std::function<bool()> locked;
     };
 
-    /// Starts reading the pictures of the track picker's cards, which are large, unless they are in memory: for a
-    /// screen change that leads to the pickers, which begin with it.
+    /// Asks for the pictures of the track picker's cards, which are large, to be read in their turn
+    /// (`Texture::prepareInTurn`), unless they are in memory: for a screen change that leads to the pickers, which
+    /// begin with it.
     static void prepareTrackCards();
     /// Gives the pictures of all cards back, for as long as no picker shows.
     static void putAwayCards();
