@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/assets/PictureDecoder.hpp"
+#include "platform/assets/StripReader.hpp"
 #include "platform/display/Texture.hpp"
 
 #include <algorithm>
@@ -46,23 +46,27 @@ protected:
 
 private:
     void load();
-    void startReading();
+    void startReading(double aheadBytes);
+    /// Leaves out of `readings` those that have taken GPU memory, or are read no longer.
+    static void eraseBegun(std::vector<Weak<OnDemandTexture>>& readings);
     /// Starts reading the first of those waiting for their turn, unless another is on its way.
     static void startNextInTurn();
     /// Gives back the pixels of the least recently used of those out of sight, until this one fits beside the rest.
     void makeRoom(long frame);
-    /// Takes GPU memory and starts sending `pixels` to it.
-    void beginSending(Bitmap pixels);
-    /// Sends rows worth at most `bytes`, one row at least; gives the bytes sent.
-    double send(double bytes);
+    /// Takes GPU memory, for the rows of its reading.
+    void beginSending();
+    /// Sends rows worth at most `bytes`, one row at least, of those read so far, or `waiting` for them to be read;
+    /// gives the bytes sent.
+    double send(double bytes, bool waiting);
     void release();
-    bool sending() const { return !_unsent.empty(); }
+    bool sending() const { return handle() != 0 && _reading; }
     double pixelBytes() const { return nativeWidth() * nativeHeight() * 4; }
     long lastUsedIn() const { return std::max(_lastDrawnIn, _lastAskedIn); }
 
     PictureFile _file;
-    std::unique_ptr<PictureDecoder> _reading;  // while the file is read ahead
-    Bitmap _unsent;                            // read, and on its way to the GPU
+    std::unique_ptr<StripReader> _reading;  // until all its rows are on the GPU
+    Bitmap _unsent;                         // the strip being sent
+    int _takenRows = 0;                     // of that strip
     int _sentRows = 0;
     bool _sentOpaque = true;
     /// Has its pixels, read for a screen that has not drawn it yet: kept as its reading would be.

@@ -74,9 +74,10 @@ protected:
     /// Each takes GPU memory of the native size; `name` is for the errors of fromBitmap().
     void allocatePixels(std::string_view name);
     void holdPixels(const Bitmap& bitmap, std::string_view name);
-    /// Sends `count` rows of `bitmap`, which is as large as this root texture, from row `first` on, to the same rows,
-    /// so that a large picture can reach the GPU over several frames. Whether it is opaque is said by setOpaque().
-    void uploadRows(const Bitmap& bitmap, int first, int count);
+    /// Sends `count` rows of `rows`, which is as wide as this root texture, from row `first` on, to its rows from row
+    /// `to` on, so that a large picture can reach the GPU over several frames. Whether it is opaque is said by
+    /// setOpaque().
+    void uploadRows(const Bitmap& rows, int first, int count, int to);
     void setOpaque(bool opaque) { _opaque = opaque; }
     void releasePixels();
     virtual void willBeDrawn() {}
