@@ -41,6 +41,10 @@ void VehiclePickLevel::prepareBackdrop() {
     AAssets::getTexture(backdropName);  // which starts reading a picture as large as this one
 }
 
+void VehiclePickLevel::prepareBackdropInTurn() {
+    AAssets::prepareInTurn(backdropName);
+}
+
 void VehiclePickLevel::construct() {
     BasicLevel::construct();
     prepareBackdrop();

@@ -22,6 +22,8 @@ public:
 
     /// Starts reading the room's picture, which is large, unless it is in memory: for screens that lead here.
     static void prepareBackdrop();
+    /// The same, once the pictures asked for before it are on the GPU: for a screen that leads here in a while.
+    static void prepareBackdropInTurn();
 
     /// Sets the frame rate only.
     void startLevel() override;

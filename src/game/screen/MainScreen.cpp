@@ -40,7 +40,9 @@ void MainScreen::construct() {
 }
 
 Signal<>* MainScreen::activateScreen(const Value& params) {
-    VehiclePickLevel::prepareBackdrop();  // Play leads to the garage's room, behind the track picker
+    // Play leads to the garage's room, behind the track picker. Both are read after this screen's own pictures, one
+    // after the other, so that not all of them are in memory twice at once.
+    VehiclePickLevel::prepareBackdropInTurn();
     Picker::prepareTrackCards();
     return MenuScreen::activateScreen(params);
 }

@@ -54,6 +54,11 @@ TextureAtlas* AAssets::getAtlas(std::string_view name) {
     return manager ? MissingContent::unless(manager->getTextureAtlas(name), name) : nullptr;
 }
 
+Texture* AAssets::prepareInTurn(std::string_view name) {
+    const AssetManager* manager = loadedManager();
+    return manager ? MissingContent::unless(manager->prepareInTurn(name), name) : nullptr;
+}
+
 SoundClip* AAssets::getSound(std::string_view name) {
     const AssetManager* manager = loadedManager();
     return manager ? MissingContent::unless(manager->getSound(name), name) : nullptr;

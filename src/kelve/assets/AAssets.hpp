@@ -30,6 +30,8 @@ public:
 
     static Texture* getTexture(std::string_view name);
     static TextureAtlas* getAtlas(std::string_view name);
+    /// A single picture, or else an atlas's, asked for a screen to come (`Texture::prepareInTurn`).
+    static Texture* prepareInTurn(std::string_view name);
     static SoundClip* getSound(std::string_view name);
     static const std::string* getXML(std::string_view name);
     static const Value* getObject(std::string_view name);

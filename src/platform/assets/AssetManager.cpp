@@ -164,6 +164,13 @@ TextureAtlas* AssetManager::getTextureAtlas(std::string_view name) const {
     return findObject(_atlases, name);
 }
 
+Texture* AssetManager::prepareInTurn(std::string_view name) const {
+    Texture* texture = findObject(_textures, name);
+    if (const TextureAtlas* atlas = texture ? nullptr : getTextureAtlas(name)) texture = &atlas->texture();
+    if (texture) texture->prepareInTurn();
+    return texture;
+}
+
 SoundClip* AssetManager::getSound(std::string_view name) const {
     return findObject(_sounds, name);
 }

@@ -40,6 +40,9 @@ public:
     /// Looks among the single pictures first, then among the atlases' regions.
     Texture* getTexture(std::string_view name) const;
     TextureAtlas* getTextureAtlas(std::string_view name) const;
+    /// Asks for a single picture, or else an atlas's, for a screen to come (`Texture::prepareInTurn`), where
+    /// getTexture() would have it read at once.
+    Texture* prepareInTurn(std::string_view name) const;
     SoundClip* getSound(std::string_view name) const;
     /// The document's text.
     const std::string* getXml(std::string_view name) const;

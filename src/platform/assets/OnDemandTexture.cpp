@@ -1,12 +1,14 @@
 #include "platform/assets/OnDemandTexture.hpp"
 
 #include "platform/core/ErrorEdge.hpp"
+#include "platform/core/Errors.hpp"
 #include "platform/core/Singleton.hpp"
 #include "platform/runtime/FrameLoop.hpp"
 
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <limits>
 #include <utility>
 
 namespace trx {
@@ -19,6 +21,10 @@ constexpr double fewestPixels = 200'000;
 constexpr double keptBytes = 24e6;
 /// What a frame sends of the pictures read ahead: a few milliseconds of the software renderer's time.
 constexpr double sentBytesPerFrame = 4e6;
+/// What a picture asked for in its turn holds of rows decoded and not yet sent; one asked for by what is about to
+/// show it is read as fast as it can be.
+constexpr double aheadInTurn = 1.1e6;
+constexpr double aheadAtOnce = std::numeric_limits<double>::infinity();
 
 struct LoadedTextures : Owner {
     LoadedTextures() {
@@ -27,6 +33,8 @@ struct LoadedTextures : Owner {
 
     std::vector<Weak<OnDemandTexture>> all;      // with GPU memory, some still being sent
     std::vector<Weak<OnDemandTexture>> reading;  // some may have been taken since
+    std::vector<Weak<OnDemandTexture>> inTurn;   // waiting to be read, first first; some may have been read since
+    bool readInTurn = false;                     // since the freed heap was last given back
     long previousForgetting = 0;                 // frame
 };
 
@@ -66,9 +74,14 @@ void OnDemandTexture::forgetUses() {
         }
     }
     for (const Weak<OnDemandTexture>& texture : loaded.reading) {
-        if (texture && texture->_lastAskedIn < loaded.previousForgetting) texture->_reading.reset();
+        if (texture && texture->handle() == 0 && texture->_lastAskedIn < loaded.previousForgetting) {
+            texture->_reading.reset();
+        }
     }
-    std::erase_if(loaded.reading, [](const Weak<OnDemandTexture>& texture) { return !texture || !texture->_reading; });
+    eraseBegun(loaded.reading);
+    std::erase_if(loaded.inTurn, [&](const Weak<OnDemandTexture>& texture) {
+        return !texture || texture->_lastAskedIn < loaded.previousForgetting;
+    });
     loaded.previousForgetting = FrameLoop::getInstance().frameCount();
 }
 
@@ -82,12 +95,55 @@ void OnDemandTexture::dropUnusedSince(long frame) {
 
 void OnDemandTexture::prepare() {
     _lastAskedIn = FrameLoop::getInstance().frameCount();
+    startReading(aheadAtOnce);
+}
+
+void OnDemandTexture::prepareInTurn() {
+    _lastAskedIn = FrameLoop::getInstance().frameCount();
     if (disposed() || handle() != 0 || _unreadable || _reading) return;
-    _reading = std::make_unique<PictureDecoder>(std::vector{_file});
+    auto& waiting = singleton<LoadedTextures>().inTurn;
+    if (std::ranges::none_of(waiting, [this](const Weak<OnDemandTexture>& texture) { return texture.get() == this; })) {
+        waiting.emplace_back(this);
+    }
+}
+
+void OnDemandTexture::startReading(double aheadBytes) {
+    if (disposed() || handle() != 0 || _unreadable || _reading) return;
+    _reading = std::make_unique<StripReader>(_file, aheadBytes);
     singleton<LoadedTextures>().reading.emplace_back(this);
 }
 
+void OnDemandTexture::startNextInTurn() {
+    auto& loaded = singleton<LoadedTextures>();
+    std::erase_if(loaded.inTurn, [](const Weak<OnDemandTexture>& texture) {
+        return !texture || texture->disposed() || texture->handle() != 0 || texture->_unreadable || texture->_reading;
+    });
+    if (onTheirWay() > 0) return;
+    // The strips of the last one read in turn came from the heap, which keeps what is freed.
+    if (std::exchange(loaded.readInTurn, false)) FrameLoop::getInstance().giveBackFreedMemory();
+    if (loaded.inTurn.empty()) return;
+    loaded.readInTurn = true;
+    const Weak<OnDemandTexture> next = loaded.inTurn.front();
+    loaded.inTurn.erase(loaded.inTurn.begin());
+    next->startReading(aheadInTurn);
+}
+
+int OnDemandTexture::onTheirWay() {
+    const auto& loaded = singleton<LoadedTextures>();
+    const auto count = [](const std::vector<Weak<OnDemandTexture>>& textures, auto onItsWay) {
+        return std::ranges::count_if(textures, [&](const Weak<OnDemandTexture>& texture) {
+            return texture && !texture->disposed() && onItsWay(*texture);
+        });
+    };
+    return static_cast<int>(
+        count(loaded.reading,
+              [](const OnDemandTexture& texture) { return texture._reading != nullptr && texture.handle() == 0; }) +
+        count(loaded.all, [](const OnDemandTexture& texture) { return texture.sending(); }));
+}
+
 void OnDemandTexture::putAway() {
+    std::erase_if(singleton<LoadedTextures>().inTurn,
+                  [this](const Weak<OnDemandTexture>& texture) { return texture.get() == this; });
     _reading.reset();
     _lastDrawnIn = _lastAskedIn = 0;
     release();
@@ -97,21 +153,32 @@ void OnDemandTexture::sendReadAhead() {
     auto& loaded = singleton<LoadedTextures>();
     double bytes = sentBytesPerFrame;
     for (const Weak<OnDemandTexture>& texture : loaded.all) {
-        if (texture && texture->sending() && bytes > 0) bytes -= texture->send(bytes);
+        if (!texture || !texture->sending() || bytes <= 0) continue;
+        guarded([&] { bytes -= texture->send(bytes, false); });
+        texture->_unreadable = texture->handle() == 0;
     }
     for (const Weak<OnDemandTexture>& texture : loaded.reading) {
         if (bytes <= 0) break;
-        if (!texture || texture->disposed() || !texture->_reading || !texture->_reading->nextReady()) continue;
+        if (!texture || texture->disposed() || texture->handle() != 0 || !texture->_reading ||
+            !texture->_reading->ready()) {
+            continue;
+        }
         guarded([&] {
             texture->makeRoom(FrameLoop::getInstance().frameCount());
-            texture->beginSending(std::exchange(texture->_reading, nullptr)->takeNext());
+            texture->beginSending();
             texture->_ahead = true;
-            bytes -= texture->send(bytes);
+            bytes -= texture->send(bytes, false);
         });
-        texture->_reading.reset();
         texture->_unreadable = texture->handle() == 0;
     }
-    std::erase_if(loaded.reading, [](const Weak<OnDemandTexture>& texture) { return !texture || !texture->_reading; });
+    eraseBegun(loaded.reading);
+    startNextInTurn();
+}
+
+void OnDemandTexture::eraseBegun(std::vector<Weak<OnDemandTexture>>& readings) {
+    std::erase_if(readings, [](const Weak<OnDemandTexture>& texture) {
+        return !texture || !texture->_reading || texture->handle() != 0;
+    });
 }
 
 void OnDemandTexture::willBeDrawn() {
@@ -119,19 +186,20 @@ void OnDemandTexture::willBeDrawn() {
     _ahead = false;
     if (_unreadable) return;
     if (handle() == 0) guarded([this] { load(); });
-    if (sending()) guarded([this] { send(pixelBytes()); });
+    if (sending()) guarded([this] { send(pixelBytes(), true); });
     _unreadable = handle() == 0;
 }
 
 void OnDemandTexture::onDispose() {
     _unsent = {};
+    _reading.reset();
     Texture::onDispose();
 }
 
 void OnDemandTexture::load() {
     makeRoom(_lastDrawnIn);
-    const std::unique_ptr<PictureDecoder> reading = std::exchange(_reading, nullptr);
-    beginSending(reading ? reading->takeNext() : _file.read());
+    if (!_reading) _reading = std::make_unique<StripReader>(_file, aheadAtOnce);
+    beginSending();
 }
 
 void OnDemandTexture::makeRoom(long frame) {
@@ -150,29 +218,48 @@ void OnDemandTexture::makeRoom(long frame) {
     std::erase_if(loaded, [](const Weak<OnDemandTexture>& other) { return other->handle() == 0; });
 }
 
-void OnDemandTexture::beginSending(Bitmap pixels) {
+void OnDemandTexture::beginSending() {
     allocatePixels(_file.path);
-    _unsent = std::move(pixels);
-    _sentRows = 0;
+    _unsent = {};
+    _takenRows = _sentRows = 0;
     _sentOpaque = true;
     singleton<LoadedTextures>().all.emplace_back(this);
 }
 
-double OnDemandTexture::send(double bytes) {
+double OnDemandTexture::send(double bytes, bool waiting) {
     const double rowBytes = nativeWidth() * 4;
-    const int rows = std::min(_unsent.height() - _sentRows, std::max(1, static_cast<int>(bytes / rowBytes)));
-    uploadRows(_unsent, _sentRows, rows);
-    _sentOpaque = _sentOpaque && _unsent.opaqueRows(_sentRows, rows);
-    _sentRows += rows;
-    if (_sentRows == _unsent.height()) {
+    double sent = 0;
+    try {
+        while (_sentRows < nativeHeight() && (sent == 0 || sent + rowBytes <= bytes)) {
+            if (_takenRows == _unsent.height()) {
+                if (!waiting && !_reading->ready()) break;
+                _unsent = _reading->takeStrip();
+                _takenRows = 0;
+                if (_unsent.empty()) throw IOError("the picture " + _file.path + " has fewer rows than it said");
+            }
+            const int rows =
+                std::min(_unsent.height() - _takenRows, std::max(1, static_cast<int>((bytes - sent) / rowBytes)));
+            uploadRows(_unsent, _takenRows, rows, _sentRows);
+            _sentOpaque = _sentOpaque && _unsent.opaqueRows(_takenRows, rows);
+            _takenRows += rows;
+            _sentRows += rows;
+            sent += rows * rowBytes;
+        }
+    } catch (...) {
+        release();
+        throw;
+    }
+    if (_sentRows == nativeHeight()) {
         setOpaque(_sentOpaque);
         _unsent = {};
+        _reading.reset();
     }
-    return rows * rowBytes;
+    return sent;
 }
 
 void OnDemandTexture::release() {
     _unsent = {};
+    _reading.reset();
     _ahead = false;
     releasePixels();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/assets/PictureDecoder.hpp"
+#include "platform/assets/StripReader.hpp"
 #include "platform/display/Texture.hpp"
 
 #include <algorithm>
@@ -30,10 +30,14 @@ public:
     /// Starts reading the file on a thread of its own, unless the pixels are here or on their way. Either way they are
     /// kept for this frame and the next.
     void prepare() override;
+    void prepareInTurn() override;
     void putAway() override;
 
-    /// Once a frame: sends the next strips of those read ahead, at most a few megabytes in all.
+    /// Once a frame: sends the next strips of those read ahead, at most a few megabytes in all, and then starts
+    /// reading the next of those asked for in turn, if none is on its way.
     static void sendReadAhead();
+    /// How many are being read, or have been and are being sent to the GPU.
+    static int onTheirWay();
 
 protected:
     /// A file that cannot be read goes to the error edge, once, and the texture then draws nothing.
@@ -42,20 +46,27 @@ protected:
 
 private:
     void load();
+    void startReading(double aheadBytes);
+    /// Leaves out of `readings` those that have taken GPU memory, or are read no longer.
+    static void eraseBegun(std::vector<Weak<OnDemandTexture>>& readings);
+    /// Starts reading the first of those waiting for their turn, unless another is on its way.
+    static void startNextInTurn();
     /// Gives back the pixels of the least recently used of those out of sight, until this one fits beside the rest.
     void makeRoom(long frame);
-    /// Takes GPU memory and starts sending `pixels` to it.
-    void beginSending(Bitmap pixels);
-    /// Sends rows worth at most `bytes`, one row at least; gives the bytes sent.
-    double send(double bytes);
+    /// Takes GPU memory, for the rows of its reading.
+    void beginSending();
+    /// Sends rows worth at most `bytes`, one row at least, of those read so far, or `waiting` for them to be read;
+    /// gives the bytes sent.
+    double send(double bytes, bool waiting);
     void release();
-    bool sending() const { return !_unsent.empty(); }
+    bool sending() const { return handle() != 0 && _reading; }
     double pixelBytes() const { return nativeWidth() * nativeHeight() * 4; }
     long lastUsedIn() const { return std::max(_lastDrawnIn, _lastAskedIn); }
 
     PictureFile _file;
-    std::unique_ptr<PictureDecoder> _reading;  // while the file is read ahead
-    Bitmap _unsent;                            // read, and on its way to the GPU
+    std::unique_ptr<StripReader> _reading;  // until all its rows are on the GPU
+    Bitmap _unsent;                         // the strip being sent
+    int _takenRows = 0;                     // of that strip
     int _sentRows = 0;
     bool _sentOpaque = true;
     /// Has its pixels, read for a screen that has not drawn it yet: kept as its reading would be.

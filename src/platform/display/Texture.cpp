@@ -68,17 +68,17 @@ void Texture::holdPixels(const Bitmap& bitmap, std::string_view name) {
     _opaque = bitmap.opaque();
 }
 
-void Texture::uploadRows(const Bitmap& bitmap, int first, int count) {
+void Texture::uploadRows(const Bitmap& rows, int first, int count, int to) {
     if (handle() == 0 || count <= 0) return;
-    if (_root || bitmap.width() != nativeWidth() || bitmap.height() != nativeHeight() || first < 0 ||
-        first + count > bitmap.height()) {
+    if (_root || rows.width() != nativeWidth() || first < 0 || first + count > rows.height() || to < 0 ||
+        to + count > nativeHeight()) {
         throw RangeError("[Texture] the rows are not rows of this texture");
     }
     flushPendingQuads();
     glBindTexture(GL_TEXTURE_2D, handle());
     glTexSubImage2D(
-        GL_TEXTURE_2D, 0, 0, first, bitmap.width(), count, GL_RGBA, GL_UNSIGNED_BYTE,
-        bitmap.pixels().subspan(static_cast<std::size_t>(first) * static_cast<std::size_t>(bitmap.width())).data());
+        GL_TEXTURE_2D, 0, 0, to, rows.width(), count, GL_RGBA, GL_UNSIGNED_BYTE,
+        rows.pixels().subspan(static_cast<std::size_t>(first) * static_cast<std::size_t>(rows.width())).data());
 }
 
 unsigned Texture::handleForDrawing() const {

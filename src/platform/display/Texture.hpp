@@ -58,6 +58,10 @@ public:
     unsigned handleForDrawing() const;
     /// Soon to be drawn: a texture that gets its pixels only when first drawn may start reading them now.
     virtual void prepare() {}
+    /// For a screen to come: such a texture reads its pixels in a later frame, once no other is being read or sent to
+    /// the GPU, one after another in the order asked, so that the pictures read ahead are not in memory twice, decoded
+    /// and on the GPU, all at once. Drawn before its turn, it reads them as it would unasked.
+    virtual void prepareInTurn() {}
     /// Not to be drawn for a while: such a texture gives its pixels back now, and gets them again as it first did.
     virtual void putAway() {}
 
@@ -70,9 +74,10 @@ protected:
     /// Each takes GPU memory of the native size; `name` is for the errors of fromBitmap().
     void allocatePixels(std::string_view name);
     void holdPixels(const Bitmap& bitmap, std::string_view name);
-    /// Sends `count` rows of `bitmap`, which is as large as this root texture, from row `first` on, to the same rows,
-    /// so that a large picture can reach the GPU over several frames. Whether it is opaque is said by setOpaque().
-    void uploadRows(const Bitmap& bitmap, int first, int count);
+    /// Sends `count` rows of `rows`, which is as wide as this root texture, from row `first` on, to its rows from row
+    /// `to` on, so that a large picture can reach the GPU over several frames. Whether it is opaque is said by
+    /// setOpaque().
+    void uploadRows(const Bitmap& rows, int first, int count, int to);
     void setOpaque(bool opaque) { _opaque = opaque; }
     void releasePixels();
     virtual void willBeDrawn() {}

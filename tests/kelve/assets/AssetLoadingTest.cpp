@@ -153,5 +153,55 @@ TEST_F(AssetLoading, APictureAskedForAheadReachesTheGpuBeforeItIsDrawnAndWholeWh
     }
 }
 
+TEST_F(AssetLoading, PicturesAskedForInTurnAreReadOneAfterAnotherAndNeverBesideAnother) {
+    // 1200x900 pixels each, which take two frames to send, or more in strips.
+    const auto large = [&](const std::string& name, Color color, Color bottom = 0) {
+        Bitmap bitmap(1200, 900, Pixel::of(color));
+        if (bottom != 0) bitmap.draw(Bitmap(1200, 450, Pixel::of(bottom)), 0, 450);
+        std::ofstream(dataFolder / name) << bitmap.encodePng();
+        return OnDemandTexture::ifLarge({dataFolder / name}, {});
+    };
+    const std::vector<std::pair<std::string, Ref<Texture>>> pictures{
+        {"first", large("first.png", 0xFF0000, 0x0000FF)},
+        {"second", large("second.png", 0x00FF00)},
+        {"shown", large("shown.png", 0x0000FF)},
+    };
+    const Ref<Texture> unwanted = large("unwanted.png", 0xFFFF00);
+    pictures[0].second->prepareInTurn();
+    unwanted->prepareInTurn();
+    pictures[1].second->prepareInTurn();
+    pictures[2].second->prepare();  // asked for after them, by what is about to show it
+    unwanted->putAway();
+
+    std::vector<std::string> arrived;
+    for (int frame = 0; frame < 3000 && arrived.size() < pictures.size(); ++frame) {
+        ASSERT_LE(OnDemandTexture::onTheirWay(), 1)
+            << "frame " << frame << ", after " << testing::PrintToString(arrived);
+        for (const auto& [name, texture] : pictures) {
+            if (texture->handle() != 0 && std::ranges::count(arrived, name) == 0) arrived.push_back(name);
+        }
+        skip(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_THAT(arrived, ElementsAre("shown", "first", "second"));
+    skip(30);
+    EXPECT_EQ(unwanted->handle(), 0U);
+
+    // What came in strips shows whole.
+    const auto image = Stage::getInstance().addChild(make<Image>(pictures[0].second));
+    image->setScale(0.5);  // 600x450 points, 900x675 pixels
+    const Snapshot picture = snapshot();
+    EXPECT_EQ(picture.at(9, 9), 0xFF0000U);
+    EXPECT_EQ(picture.at(9, 660), 0x0000FFU);
+    image->removeFromParent();
+
+    // One drawn before its turn shows in that frame.
+    const Ref<Texture> ahead = large("ahead.png", 0x00FFFF), waiting = large("waiting.png", 0xFF00FF);
+    ahead->prepare();
+    waiting->prepareInTurn();
+    Stage::getInstance().addChild(make<Image>(waiting));
+    EXPECT_EQ(snapshot().at(9, 9), 0xFF00FFU);
+}
+
 }  // namespace
 }  // namespace trx

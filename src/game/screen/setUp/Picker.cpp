@@ -28,8 +28,9 @@ namespace {
 constexpr const char* trackCards = "cards";
 constexpr const char* vehicleCards = "vehicleCards";
 
+/// In turn, so that a picker's two atlases are not both in memory twice at once.
 void prepareAtlas(const std::string& name) {
-    if (const TextureAtlas* atlas = AAssets::getAtlas(name)) atlas->texture().prepare();
+    if (const TextureAtlas* atlas = AAssets::getAtlas(name)) atlas->texture().prepareInTurn();
 }
 
 template <class Card, class Spacer, class Record>

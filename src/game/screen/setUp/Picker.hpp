@@ -24,8 +24,9 @@ public:
         std::function<bool()> locked;
     };
 
-    /// Starts reading the pictures of the track picker's cards, which are large, unless they are in memory: for a
-    /// screen change that leads to the pickers, which begin with it.
+    /// Asks for the pictures of the track picker's cards, which are large, to be read in their turn
+    /// (`Texture::prepareInTurn`), unless they are in memory: for a screen change that leads to the pickers, which
+    /// begin with it. Moves towards a picker ask for its cards in the same way.
     static void prepareTrackCards();
     /// Gives the pictures of all cards back, for as long as no picker shows.
     static void putAwayCards();
@@ -35,7 +36,8 @@ public:
     /// The carousel holds a spacer, a card for each item, and another spacer. The cards' pictures lie in those atlases.
     Picker(Ref<ListSpinner> carousel, std::vector<Item> items, std::vector<std::string> cardAtlases);
 
-    /// Starts reading the pictures of this picker's cards, unless they are in memory: for moves that lead to it.
+    /// Asks for the pictures of this picker's cards in their turn, unless they are in memory: for moves that lead to
+    /// it, which show it some frames later.
     void prepareCards() const;
 
     /// The card that is in the middle, or on its way there after a tap.

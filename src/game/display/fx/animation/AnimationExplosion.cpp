@@ -19,7 +19,7 @@
 namespace trx {
 
 void AnimationExplosion::prepareFireball() {
-    if (const TextureAtlas* atlas = AAssets::getAtlas("blasts")) atlas->texture().prepare();
+    if (const TextureAtlas* atlas = AAssets::getAtlas("blasts")) atlas->texture().prepareInTurn();
 }
 
 void AnimationExplosion::putAwayFireball() {

@@ -10,7 +10,8 @@ class ImageSequence;
 /// A fireball with its flash, smoke, debris and bang.
 class AnimationExplosion : public AnimationUpdate {
 public:
-    /// Starts reading the fireball's pictures, which only a crash shows, so that the first one shows in its frame.
+    /// Asks for the fireball's pictures, which only a crash shows, in their turn (`Texture::prepareInTurn`), so that
+    /// the first one shows in its frame without a frame that reads them all.
     static void prepareFireball();
     /// Gives them back, read or not, when the run is left.
     static void putAwayFireball();
