@@ -105,7 +105,7 @@ void ScreenManager::onEnterFrameUpdate() {
     _updateCallEnabled = false;
     if (!changing()) return;
     if (_transitionPlaysIn != 0) {
-        if (FrameLoop::getInstance().frameCount() < _transitionPlaysIn) {
+        if (FrameLoop::getInstance().frameCount() < _transitionPlaysIn || _transitionManager->prepareSecondTexture()) {
             _updateCallEnabled = true;
         } else {
             _transitionPlaysIn = 0;

@@ -86,8 +86,9 @@ private:
     Value _changeParams;
     bool _transitioning = false;
     bool _updateCallEnabled = false;
-    /// The frame in which the transition draws the screen that it enters and starts, once that screen is ready: the
-    /// one after, so that no frame both gets a screen ready (which may build a scene) and draws it.
+    /// The first frame in which the transition may draw the screen that it enters and start, once that screen is ready:
+    /// the one after, so that no frame both gets a screen ready (which may build a scene) and draws it. That frame
+    /// gives the second picture its memory, and the next draws into it and starts.
     long _transitionPlaysIn = 0;
 
     Ref<TransitionManager> _transitionManager;

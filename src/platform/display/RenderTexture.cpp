@@ -55,6 +55,12 @@ unsigned RenderTexture::framebuffer() const {
     return _framebuffer;
 }
 
+bool RenderTexture::takePixelsAhead() {
+    if (_framebuffer != 0 || disposed()) return false;
+    takePixels();
+    return true;
+}
+
 void RenderTexture::takePixels() {
     if (handle() == 0) allocatePixels("a render texture");
     GLint previous = 0;

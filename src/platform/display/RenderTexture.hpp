@@ -28,6 +28,9 @@ public:
 
     /// Takes the GPU memory first if it has not yet.
     unsigned framebuffer() const;
+    /// Takes the GPU memory now, in a frame before the first drawing, if it has not yet; says whether it did. At the
+    /// stage's size the driver's filling a fresh texture costs more than drawing a screen into it.
+    bool takePixelsAhead();
 
 protected:
     void construct() override;

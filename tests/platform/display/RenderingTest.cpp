@@ -147,6 +147,13 @@ TEST_F(Rendering, ARenderTextureForLaterTakesMemoryOnlyWhenDrawnIntoAndShowsNoth
     EXPECT_EQ(picture.at(10, 10), red) << "only the red of the picture, at the same place";
     EXPECT_EQ(picture.at(60, 10), green);
     EXPECT_EQ(picture.at(120, 10), 0U) << "transparent where nothing was drawn into it";
+
+    const auto ahead = RenderTexture::ofStageWhenDrawnInto();
+    EXPECT_TRUE(ahead->takePixelsAhead());
+    EXPECT_NE(ahead->handle(), 0U);
+    EXPECT_FALSE(ahead->takePixelsAhead()) << "it has them already";
+    EXPECT_FALSE(later->takePixelsAhead());
+    EXPECT_EQ(ahead->toBitmap().at(5, 5).a, 0) << "taken ahead, it is still transparent";
 }
 
 TEST_F(Rendering, A3DSpriteIsItsFlatPictureUntilTurnedAndIsHitWhereItIsSeen) {

@@ -95,11 +95,15 @@ TEST_F(ScreenTest, EveryTransitionBringsTheNewScreenFromItsSideAndEndsOnThePlain
             transitions.registerTransitionPreset(kind, TransitionParams{.mode = mode}, "tried");
             enter("old");
             screens().changeScreenTo("page");
-            // The frame that gets the new screen ready does not also draw it; the old picture shows until the next.
-            const auto drawnIntoTheSecond = [&] {
-                return transitions.secondRenderTexture()->toBitmap().at(5, 5).a > 0;
-            };
+            // The frame that gets the new screen ready does not also draw it, nor does the next, which gives the
+            // second picture its memory; the old picture shows until the one after.
+            RenderTexture& second = *transitions.secondRenderTexture();
+            const auto drawnIntoTheSecond = [&] { return second.toBitmap().at(5, 5).a > 0; };
             game.wait();
+            EXPECT_EQ(second.handle(), 0U);
+            EXPECT_EQ(game.screenshot().at(260, 130), oldColor);
+            game.wait();
+            ASSERT_NE(second.handle(), 0U);
             EXPECT_FALSE(drawnIntoTheSecond());
             EXPECT_EQ(game.screenshot().at(260, 130), oldColor);
             game.wait();
@@ -127,7 +131,7 @@ TEST_F(ScreenTest, EveryTransitionBringsTheNewScreenFromItsSideAndEndsOnThePlain
         transitions.registerTransitionPreset(kind, TransitionParams{.mode = "sideways"}, "tried");
         enter("old");
         screens().changeScreenTo("page");
-        game.wait(2);
+        game.wait(3);  // as soon as it would start
         EXPECT_FALSE(screens().changing());
     }
     EXPECT_THROW(make<FlipTransition>("", 1, "wobbly"), ArgumentError);

@@ -93,6 +93,11 @@ void TransitionManager::renderToSecondTexture(Screen& screen) {
     if (RenderTexture* texture = secondRenderTexture()) screen.renderToTexture(*texture);
 }
 
+bool TransitionManager::prepareSecondTexture() {
+    RenderTexture* texture = secondRenderTexture();
+    return texture && texture->takePixelsAhead();
+}
+
 void TransitionManager::complete() {
     releaseTransition();  // first, since a listener may begin the next change
     onTransitionComplete_Sig.dispatch();

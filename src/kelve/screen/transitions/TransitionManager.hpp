@@ -38,6 +38,9 @@ public:
     void startAnimation();
     void renderToFirstTexture(Screen& screen);
     void renderToSecondTexture(Screen& screen);
+    /// Gives the second picture its memory if it has none yet, so that the frame that draws into it does not also
+    /// take that; says whether it did.
+    bool prepareSecondTexture();
 
     /// Null while idle: the pair, each of the stage's size, is held only while a change runs.
     RenderTexture* firstRenderTexture() const { return _firstTexture.get(); }
