@@ -27,7 +27,9 @@ TrackLevel::TrackLevel(ALevelScreen* parentScreen, std::shared_ptr<const Quarter
 
 void TrackLevel::prepareLandscape(const QuarterCosineTerrainSettings& track) {
     // Asking for a picture starts reading one of this size.
-    for (const std::string* name : {&track.skyTexture, &track.baseTerrainTextureName}) AAssets::getTexture(*name);
+    for (const std::string* name : {&track.skyTexture, &track.baseTerrainTextureName, &track.baseSurfaceTextureName}) {
+        AAssets::getTexture(*name);
+    }
 }
 
 void TrackLevel::construct() {

@@ -15,7 +15,7 @@ namespace trx {
 
 namespace {
 
-constexpr double fewestPixels = 200'000;
+constexpr double fewestPixels = 65'536;  // a track's surface, a quarter of a megabyte, of which a screen shows one
 /// Those read last stay while they fit in this, so that the moves within one screen, such as the garage's pickers,
 /// read nothing again: the garage's picture, a sky and a ground, and room for another sky.
 constexpr double keptBytes = 24e6;

@@ -15,8 +15,10 @@
 #include "platform/runtime/Device.hpp"
 #include "platform/runtime/Settings.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <thread>
 
 namespace trx {
@@ -92,7 +94,41 @@ TEST_F(Road, HoldsTheLargePicturesOfTheScreenThatItShowsAndNoneOfTheOneItLeft) {
     EXPECT_THAT(holds(), ElementsAre(false, false, true, false)) << "a run, until a crash shows a fireball";
 }
 
-TEST_F(Road, ComesBackFromARunToAGarageThatKeepsTheSkyAndGroundForTheNextRun) {
+TEST_F(Road, HoldsTheSurfaceOfTheTrackThatItShowsAndNoneOfTheOthers) {
+    // Asked for here, and let go again by the screens that follow, since none of them draws them.
+    std::map<std::string, const Texture*> surfaces;
+    for (const LevelSettings* level : LevelPresets::getCachedLevelsInArray()) {
+        const std::string& name = level->terrainSettings()->baseSurfaceTextureName;
+        surfaces.emplace(name, AAssets::getTexture(name));
+    }
+    ASSERT_GE(surfaces.size(), 3U);
+    const auto held = [&] {
+        std::vector<std::string> names;
+        for (const auto& [name, texture] : surfaces) {
+            if (texture->handle() != 0) names.push_back(name);
+        }
+        return names;
+    };
+    const std::vector<std::string> onTheTitle = held();
+
+    game.press("play");
+    game.untilScreen("scr_sps");
+    finishMove();
+    chooseMiddleCard();
+    chooseMiddleCard();
+    game.press("play");
+    game.untilScreen("scr_level");
+    game.wait(2);
+    const std::string& own =
+        LevelPresets::getLevelSettings(player().currentLevelID())->terrainSettings()->baseSurfaceTextureName;
+    EXPECT_THAT(held(), Contains(own));
+    for (const std::string& name : held()) {
+        EXPECT_TRUE(name == own || std::ranges::count(onTheTitle, name) == 1) << name << " is held by a run elsewhere";
+    }
+    EXPECT_LE(held().size(), 2U);
+}
+
+TEST_F(Road, ComesBackFromARunToAGarageThatKeepsTheLandscapeForTheNextRun) {
     game.press("play");
     game.untilScreen("scr_sps");
     finishMove();
@@ -101,6 +137,7 @@ TEST_F(Road, ComesBackFromARunToAGarageThatKeepsTheSkyAndGroundForTheNextRun) {
     const auto& landscape = *LevelPresets::getLevelSettings(player().currentLevelID())->terrainSettings();
     const Texture& sky = *AAssets::getTexture(landscape.skyTexture);
     const Texture& ground = *AAssets::getTexture(landscape.baseTerrainTextureName);
+    const Texture& surface = *AAssets::getTexture(landscape.baseSurfaceTextureName);
     const Texture& garage = *AAssets::getTexture("garage_bg");
 
     game.press("play");
@@ -114,6 +151,7 @@ TEST_F(Road, ComesBackFromARunToAGarageThatKeepsTheSkyAndGroundForTheNextRun) {
     EXPECT_NE(garage.handle(), 0U);
     EXPECT_NE(sky.handle(), 0U) << "not drawn in the garage, but its Play leads to a run on the same track";
     EXPECT_NE(ground.handle(), 0U);
+    EXPECT_NE(surface.handle(), 0U);
 }
 
 TEST_F(Road, KeepsTheChoicesOverARestartAndWalksBackToTheTitle) {
