@@ -304,7 +304,7 @@ void Level::moveVehicle(double x, double y) {
 
 void Level::gameOver() {
     if (std::exchange(_phase, Phase::GameOver) == Phase::GameOver) return;
-    VehiclePickLevel::prepareBackdrop();  // the window's way on is the garage, which should not wait for its picture
+    VehiclePickLevel::prepareBackdropInTurn();  // the window's way on is the garage, read while the window shows
     _crashDelay.cancelCallbacks();
     if (_continueOffer && _continueOffer.get() != openedExtWindow()) _continueOffer->dispose();  // still in the queue
 
