@@ -121,11 +121,12 @@ TEST_F(Road, HoldsTheSurfaceOfTheTrackThatItShowsAndNoneOfTheOthers) {
     game.wait(2);
     const std::string& own =
         LevelPresets::getLevelSettings(player().currentLevelID())->terrainSettings()->baseSurfaceTextureName;
-    EXPECT_THAT(held(), Contains(own));
-    for (const std::string& name : held()) {
+    const std::vector<std::string> inTheRun = held();
+    EXPECT_THAT(inTheRun, Contains(own));
+    for (const std::string& name : inTheRun) {
         EXPECT_TRUE(name == own || std::ranges::count(onTheTitle, name) == 1) << name << " is held by a run elsewhere";
     }
-    EXPECT_LE(held().size(), 2U);
+    EXPECT_LE(inTheRun.size(), 2U);
 }
 
 TEST_F(Road, ComesBackFromARunToAGarageThatKeepsTheLandscapeForTheNextRun) {
