@@ -7,6 +7,7 @@
 #include "kelve/utils/analytics/UncaughtExceptionHandler.hpp"
 #include "platform/core/ErrorEdge.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Settings.hpp"
 #include "platform/runtime/Timers.hpp"
@@ -30,7 +31,12 @@ DelayForResolution::DelayForResolution() {
     _titlePicture = std::make_unique<TitlePicture>(GameTitle);
     const Ref<Image> title = stage.overlay().addChild(_titlePicture->fitted());
 
+    // The splash's still second has the driver build the code of the draws that the first screens make, which a
+    // software one would otherwise build in their first frames and screen changes. What it did not get to is built
+    // where it is first drawn, as ever.
+    Renderer::getInstance().prepareCommonDrawStates();
     const auto startApplication = [this, title] {
+        Renderer::getInstance().prepareDrawStates({});
         essential("start", [&] { make<gameMainClass>(std::move(_titlePicture))->start(); });
         title->dispose();
     };

@@ -31,8 +31,8 @@ Ref<BlurFilter> BlurFilter::glow(Color color, double alpha, double blur, double 
     return filter;
 }
 
-void BlurFilter::prepareProgram() {
-    ShaderProgram::forPictures("blur", blurSource);
+ShaderProgram& BlurFilter::prepareProgram() {
+    return ShaderProgram::forPictures("blur", blurSource);
 }
 
 BlurFilter::BlurFilter(double blurX, double blurY, double resolution) : _blur{blurX, blurY} {

@@ -6,6 +6,8 @@
 
 namespace trx {
 
+class ShaderProgram;
+
 /// A Gaussian blur, or a glow behind the object. A strength of 1 spreads by one point, or by more as the resolution
 /// falls below 1.
 class BlurFilter : public OffscreenFilter {
@@ -14,7 +16,7 @@ public:
 
     explicit BlurFilter(double blurX = 1, double blurY = 1, double resolution = 1);
     /// Makes the blur's program, which would otherwise be made at its first use.
-    static void prepareProgram();
+    static ShaderProgram& prepareProgram();
 
     double blurX() const { return _blur.x; }
     double blurY() const { return _blur.y; }

@@ -50,6 +50,12 @@ void setColorMatrix(ShaderProgram& program, const ColorMatrix& matrix) {
     program.setUniformUnnoted("offsets", {m[4], m[9], m[14], m[19]});
 }
 
+/// The blending that a batch is drawn with: one with nothing transparent in it needs none.
+BlendMode blendFor(const DrawSettings& settings, QuadBatch::Traits traits) {
+    const bool covers = traits.opaque && settings.blendMode == BlendMode::Normal && !settings.colorMatrix;
+    return covers ? BlendMode::None : settings.blendMode;
+}
+
 void setBlendMode(BlendMode mode) {
     if (mode == BlendMode::None) return glDisable(GL_BLEND);
     glEnable(GL_BLEND);
@@ -138,27 +144,35 @@ void QuadBatch::drawVertexArray(unsigned vertexArray, int indices, const DrawSet
     submit(vertexArray, indices, settings, {});
 }
 
-ShaderProgram& QuadBatch::program(std::size_t color, bool recolored) {
+ShaderProgram& QuadBatch::program(Shading shading, bool recolored) {
     // A software renderer pays for every instruction at every pixel, so each common case has a program that does no
     // more. Each program also holds about a megabyte of the driver's memory for good, so the rare recoloured pictures
     // share one, whose tint costs little beside the matrix.
     static constexpr std::array colors{"tint", "texture(image, uv)", "texture(image, uv) * tint"};
+    static constexpr std::array names{"solid quads", "pictures", "tinted pictures"};
+    const auto color = static_cast<std::size_t>(shading);
     Ref<ShaderProgram>& program = _programs.at(color * 2 + (recolored ? 1 : 0));
     if (!program) {
         const std::string defines =
             std::string("#define COLOR ") + colors.at(color) + "\n#define RECOLORED " + (recolored ? "1" : "0");
-        program = make<ShaderProgram>("the quad program", vertexSource, defines + fragmentSource);
+        program = make<ShaderProgram>(std::string(names.at(color)) + (recolored ? ", recoloured" : ""), vertexSource,
+                                      defines + fragmentSource);
     }
     return *program;
 }
 
 void QuadBatch::prepareCommonPrograms() {
-    program(0, false), program(1, false), program(2, false), program(2, true);  // all but solid recoloured quads
+    // All but solid recoloured quads.
+    program(Shading::Solid, false), program(Shading::Picture, false), program(Shading::Tinted, false);
+    program(Shading::Tinted, true);
 }
 
 ShaderProgram& QuadBatch::programFor(const DrawSettings& settings, Traits traits) {
     const bool recolored = settings.colorMatrix != nullptr;
-    ShaderProgram& chosen = program(settings.texture == 0 ? 0 : traits.untinted && !recolored ? 1 : 2, recolored);
+    const Shading shading = settings.texture == 0           ? Shading::Solid
+                            : traits.untinted && !recolored ? Shading::Picture
+                                                            : Shading::Tinted;
+    ShaderProgram& chosen = program(shading, recolored);
     if (recolored) setColorMatrix(chosen, *settings.colorMatrix);
     return chosen;
 }
@@ -181,14 +195,34 @@ void QuadBatch::submit(unsigned vertexArray, int indices, const DrawSettings& se
     }
     if (_muted) return;
     waitIfAsked();
-    (settings.program ? *settings.program : programFor(settings, traits)).use();
-    const bool covers = traits.opaque && settings.blendMode == BlendMode::Normal && !settings.colorMatrix;
-    setBlendMode(covers ? BlendMode::None : settings.blendMode);
+    ShaderProgram& chosen = settings.program ? *settings.program : programFor(settings, traits);
+    chosen.use();
+    const BlendMode blend = blendFor(settings, traits);
+    if (_recording) {
+        _recorded.insert(
+            {&chosen, blend, _intoTexture, settings.texture ? std::optional(settings.shape) : std::nullopt});
+    }
+    setBlendMode(blend);
     glScissor(static_cast<GLint>(settings.scissor.x), static_cast<GLint>(settings.scissor.y),
               static_cast<GLsizei>(settings.scissor.width), static_cast<GLsizei>(settings.scissor.height));
     glBindTexture(GL_TEXTURE_2D, settings.texture);
     glBindVertexArray(vertexArray);
     glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_SHORT, nullptr);
+}
+
+void QuadBatch::prepare(const DrawState& state, unsigned texture) {
+    flush();
+    waitIfAsked();
+    if (_vertexArray == 0) createBuffers();
+    // The same calls as a batch's, down to the vertices' upload: all of a quad's corners in one point cover nothing.
+    const Vertices nowhere{};
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof nowhere, nowhere.data(), GL_STREAM_DRAW);
+    state.program->use();
+    setBlendMode(state.blend);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindVertexArray(_vertexArray);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
 }
 
 }  // namespace trx

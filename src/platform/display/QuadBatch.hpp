@@ -6,7 +6,10 @@
 #include "platform/display/ColorMatrix.hpp"
 
 #include <array>
+#include <compare>
 #include <cstdint>
+#include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -14,9 +17,32 @@ namespace trx {
 
 class ShaderProgram;
 
+/// What a software driver builds its code of a draw for besides the program and the blending: whether each side of
+/// the sampled texture is a power of two, and whether it repeats.
+struct TextureShape {
+    bool powerOfTwoWidth = false;
+    bool powerOfTwoHeight = false;
+    bool repeats = false;
+
+    auto operator<=>(const TextureShape&) const = default;
+};
+
+/// A combination that the driver builds code for once, in the frame that first draws with it: at least 25 ms each on
+/// the software renderer, which a screen change meets by the dozen the first time.
+struct DrawState {
+    const ShaderProgram* program = nullptr;
+    BlendMode blend = BlendMode::Normal;  ///< as drawn: Normal, Add or None
+    bool intoTexture = false;
+    std::optional<TextureShape> sampled;
+
+    auto operator<=>(const DrawState&) const = default;
+};
+
 /// What the quads of one draw call have in common.
 struct DrawSettings {
     unsigned texture = 0;
+    /// The texture's, which follows from it.
+    TextureShape shape;
     BlendMode blendMode = BlendMode::Normal;
     const ColorMatrix* colorMatrix = nullptr;
     /// Takes the place of the ordinary programs.
@@ -54,6 +80,19 @@ public:
     /// Flushes, then draws the first indices of a vertex array of someone else's.
     void drawVertexArray(unsigned vertexArray, int indices, const DrawSettings& settings);
 
+    /// The ordinary programs: a plain colour, a picture, or a tinted picture, each optionally recoloured.
+    enum class Shading { Solid, Picture, Tinted };
+    ShaderProgram& program(Shading shading, bool recolored);
+    /// Draws a quad that covers no pixel into what is bound, with `state`'s program and blending and `texture`, as any
+    /// other draw call would, so that the driver builds what that state needs. Neither hashed nor counted.
+    void prepare(const DrawState& state, unsigned texture);
+
+    /// Draw calls go into a texture, not the window.
+    void setIntoTexture(bool intoTexture) { _intoTexture = intoTexture; }
+    /// While on, keeps the state of each draw call that reaches the GPU.
+    void recordStates(bool on) { _recording = on; }
+    const std::set<DrawState>& recordedStates() const { return _recorded; }
+
     /// While muted, draw calls are counted but not made.
     void setMuted(bool muted) { _muted = muted; }
     bool muted() const { return _muted; }
@@ -79,7 +118,6 @@ public:
 
 private:
     void createBuffers();
-    ShaderProgram& program(std::size_t color, bool recolored);
     ShaderProgram& programFor(const DrawSettings& settings, Traits traits);
     void submit(unsigned vertexArray, int indices, const DrawSettings& settings, Traits traits);
 
@@ -93,6 +131,9 @@ private:
     static constexpr std::uint64_t fingerprintSeed = 0xCBF29CE484222325;
     std::uint64_t _fingerprint = fingerprintSeed;
     bool _hashing = false;
+    bool _intoTexture = false;
+    bool _recording = false;
+    std::set<DrawState> _recorded;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;

@@ -3,16 +3,22 @@
 #include "platform/core/ErrorEdge.hpp"
 #include "platform/core/Singleton.hpp"
 #include "platform/display/BlurFilter.hpp"
+#include "platform/display/CommonDrawStates.hpp"
 #include "platform/display/Filter.hpp"
 #include "platform/display/Mesh.hpp"
 #include "platform/display/RenderTexture.hpp"
 #include "platform/display/ShaderProgram.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/FrameLoop.hpp"
+#include "platform/runtime/Runtime.hpp"
 
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
+#include <chrono>
+#include <deque>
+#include <map>
 
 namespace trx {
 
@@ -37,6 +43,12 @@ bool outOfSight(const std::array<Point3, 4>& corners) {
     return beyondAll != 0;
 }
 
+TextureShape shapeOf(const Texture& texture) {
+    const Texture& root = texture.root();
+    const auto powerOfTwo = [](double side) { return side >= 1 && std::has_single_bit(static_cast<unsigned>(side)); };
+    return {powerOfTwo(root.nativeWidth()), powerOfTwo(root.nativeHeight()), root.repeats()};
+}
+
 Pixel faded(Pixel tint, double alpha) {
     if (alpha >= 1) return tint;
     const auto fade = [alpha](std::uint8_t channel) { return static_cast<std::uint8_t>(std::lrint(channel * alpha)); };
@@ -45,13 +57,83 @@ Pixel faded(Pixel tint, double alpha) {
 
 }  // namespace
 
+/// The states still to prepare, and what they draw with and into: textures of a few pixels, of each shape.
+struct Renderer::Preparation {
+    std::deque<DrawState> states;
+    std::map<TextureShape, Ref<Texture>> textures;
+    Ref<RenderTexture> target;
+};
+
 Renderer& Renderer::getInstance() {
     return singleton<Renderer>();
 }
 
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() = default;
+
 void Renderer::prepareCommonPrograms() {
     _batch.prepareCommonPrograms();
     BlurFilter::prepareProgram();
+}
+
+void Renderer::prepareDrawStates(std::vector<DrawState> states) {
+    if (states.empty()) return _preparation.reset();
+    _preparation = std::make_unique<Preparation>();
+    _preparation->states.assign(states.begin(), states.end());
+}
+
+void Renderer::prepareCommonDrawStates() {
+    const Runtime* runtime = Runtime::current();
+    if (runtime && !runtime->options().headless) prepareDrawStates(commonDrawStates());
+}
+
+std::vector<DrawState> Renderer::commonDrawStates() {
+    const Rectangle& viewport = Stage::getInstance().viewport();
+    return trx::commonDrawStates(_batch, {static_cast<int>(viewport.width), static_cast<int>(viewport.height)});
+}
+
+void Renderer::prepareQueuedDrawStates(double milliseconds) {
+    if (!_preparation) return;
+    flush();
+    Preparation& preparation = *_preparation;
+    // Its textures are never shown, so making them changes no picture.
+    const std::uint64_t contentChanges = _contentChanges;
+    unsigned bound = _target.framebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, bound);
+    const auto start = std::chrono::steady_clock::now();
+    const auto spent = [&] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    do {
+        const DrawState state = preparation.states.front();
+        preparation.states.pop_front();
+        unsigned texture = 0;
+        if (state.sampled) {
+            Ref<Texture>& shaped = preparation.textures[*state.sampled];
+            if (!shaped) {
+                const Bitmap pixels(state.sampled->powerOfTwoWidth ? 4 : 3, state.sampled->powerOfTwoHeight ? 4 : 3);
+                shaped = Texture::fromBitmap(pixels, {.repeat = state.sampled->repeats, .name = "a shape to prepare"});
+            }
+            texture = shaped->handle();
+        }
+        if (state.intoTexture && !preparation.target) {
+            preparation.target = make<RenderTexture>(4, 4, 1);
+            bound = _target.framebuffer;  // its clearing was a pass of its own
+        }
+        const unsigned framebuffer = state.intoTexture ? preparation.target->framebuffer() : 0;
+        if (framebuffer != bound) {  // as between passes, which keeps the driver to one scene
+            glFlush();
+            _batch.waitBeforeDrawing();
+            glBindFramebuffer(GL_FRAMEBUFFER, bound = framebuffer);
+        }
+        _batch.prepare(state, texture);
+    } while (!preparation.states.empty() && spent() < milliseconds);
+    _contentChanges = contentChanges;
+    glBindFramebuffer(GL_FRAMEBUFFER, _target.framebuffer);
+    glFlush();
+    _batch.waitBeforeDrawing();
+    if (preparation.states.empty()) _preparation.reset();
 }
 
 void Renderer::draw(DisplayObject& object) {
@@ -96,6 +178,7 @@ void Renderer::drawQuad(const Corners& corners, const Texture* texture, const Co
     // Premultiplied colours that cover nothing are added, so glows share a batch with ordinary pictures.
     DrawSettings settings = _state.settings;
     settings.texture = texture ? texture->handle() : 0;
+    if (texture) settings.shape = shapeOf(*texture);
     const bool addsByTint = settings.blendMode == BlendMode::Add && !settings.colorMatrix;
     if (addsByTint) settings.blendMode = BlendMode::Normal;
 
@@ -128,6 +211,7 @@ void Renderer::drawMesh(const Mesh& mesh, ShaderProgram& program, const Texture*
     program.setUniform("alpha", {_state.alpha});
     DrawSettings settings = _state.settings;
     settings.texture = texture ? texture->handleForDrawing() : 0;
+    if (texture) settings.shape = shapeOf(*texture);
     settings.program = &program;
     _batch.drawVertexArray(mesh.handle(), triangles * 3, settings);
 }
@@ -228,6 +312,7 @@ void Renderer::setTarget(const Target& target) {
         _batch.waitBeforeDrawing();
     }
     _target = target;
+    _batch.setIntoTexture(!target.isWindow);
     _batch.setMuted(target.isWindow && (_probing || !FrameLoop::getInstance().frameIsShown()));
     for (const double value : {static_cast<double>(target.framebuffer), target.viewport.x, target.viewport.y,
                                target.viewport.width, target.viewport.height}) {

@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <set>
+#include <vector>
 
 namespace trx {
 
@@ -47,6 +50,9 @@ public:
     }
 
     static Renderer& getInstance();
+
+    Renderer();
+    ~Renderer();
 
     /// Makes the programs that the game's screens draw with, its quads' and its blur's. Made at the start, where the
     /// driver has to compile them it does so in one frame, before the first screen's pictures are read, and not in the
@@ -107,6 +113,23 @@ public:
         State _outerState;
     };
 
+    // Readying the driver for draws to come.
+
+    /// Has the driver build the code of each state in the frames to come, before anything draws with it, through
+    /// prepareQueuedDrawStates(), instead of in the frame that first draws with it. An empty list stops that.
+    void prepareDrawStates(std::vector<DrawState> states);
+    /// Those of commonDrawStates() for this stage, in a game in a window; headless, in tests and pilot, none.
+    void prepareCommonDrawStates();
+    /// Goes on with those for `milliseconds`, and one state at least, drawing nothing that shows. The stage calls it
+    /// after each frame's picture.
+    void prepareQueuedDrawStates(double milliseconds);
+    bool preparesDrawStates() const { return _preparation != nullptr; }
+    /// Those that commonDrawStates() gives for this stage.
+    std::vector<DrawState> commonDrawStates();
+    /// While on, keeps the state of each draw call that reaches the GPU, for a test.
+    void recordDrawStates(bool on) { _batch.recordStates(on); }
+    const std::set<DrawState>& recordedDrawStates() const { return _batch.recordedStates(); }
+
     /// Sends what is pending to the GPU.
     void flush() { _batch.flush(); }
     /// Waits until the GPU has drawn everything. For measuring.
@@ -130,6 +153,8 @@ public:
     void noteUniform(std::span<const float> values);
 
 private:
+    struct Preparation;
+
     void drawUnconditionally(DisplayObject& object);
     void setTarget(const Target& target);
     void updateCulling();
@@ -146,6 +171,7 @@ private:
     bool _fingerprinting = false;
     bool _probing = false;
     bool _walkedAgain = false;
+    std::unique_ptr<Preparation> _preparation;
 };
 
 }  // namespace trx

@@ -136,7 +136,7 @@ ShaderProgram& ShaderProgram::forPictures(std::string_view name, std::string_vie
 }
 
 ShaderProgram::ShaderProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource)
-    : _handle(glCreateProgram()) {
+    : _name(name), _handle(glCreateProgram()) {
     if (_handle == 0) throw StateError("[ShaderProgram] there is no graphics context");
     const std::string binary = binaryFile(vertexSource, fragmentSource);
     if (!binary.empty() && linkFromBinary(_handle, binary)) return;

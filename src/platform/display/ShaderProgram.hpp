@@ -32,11 +32,14 @@ public:
     /// The same, for values that the caller has made part of the fingerprint in another way.
     void setUniformUnnoted(const char* uniform, std::initializer_list<double> values);
     void use() const;
+    /// As named in its errors.
+    const std::string& name() const { return _name; }
 
 protected:
     void onDispose() override;
 
 private:
+    std::string _name;
     unsigned _handle = 0;
 };
 

@@ -17,6 +17,8 @@ namespace {
 constexpr Point smallestSize{720, 480};
 constexpr Point largestSize{1000, 600};
 constexpr double eyeDistanceInWidths = 0.9;
+/// Of a frame, for readying the driver: a still picture, such as the splash, leaves the frame nothing else to do.
+constexpr double preparingMilliseconds = 20;
 }  // namespace
 
 /// Gives the stage, which is an Object, the life of a singleton.
@@ -66,6 +68,7 @@ void Stage::construct() {
         } else {
             FrameLoop::getInstance().keepPicture();
         }
+        Renderer::getInstance().prepareQueuedDrawStates(preparingMilliseconds);
         window->setHandCursor(_touches->wantsHandCursor());
     });
 }

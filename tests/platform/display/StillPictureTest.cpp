@@ -139,6 +139,19 @@ TEST_F(StillPicture, AStillPictureIsNotDrawnAgainAndAnythingThatChangesItIsDrawn
     }
 }
 
+TEST_F(StillPicture, ReadyingTheDriverForDrawsToComeLeavesAStillPictureAloneUntilItIsDone) {
+    Renderer& renderer = Renderer::getInstance();
+    EXPECT_FALSE(drawsNextFrame("readying", [&] { renderer.prepareDrawStates(renderer.commonDrawStates()); }));
+    for (int frame = 0; frame < 200 && renderer.preparesDrawStates(); ++frame) {
+        step();
+        EXPECT_TRUE(loop.pictureKept());
+    }
+    EXPECT_FALSE(renderer.preparesDrawStates());
+    const Snapshot window = runtime().window().capture();
+    for (const auto& [x, y] : {std::pair{5, 5}, std::pair{360, 240}})
+        EXPECT_EQ(window.at(x, y), marker) << x << ", " << y;
+}
+
 TEST_F(StillPicture, WhatCountsDrawnFramesCountsEachFrameOnceAndShowsWhenItMoves) {
     const Ref<Ticker> ticker = stage.addChild(make<Ticker>());
     step(3);

@@ -10,9 +10,12 @@
 #include "kelve/assets/AAssets.hpp"
 #include "kelve/screen/ScreenNavID.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/Renderer.hpp"
+#include "platform/display/ShaderProgram.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/runtime/Device.hpp"
+#include "platform/runtime/FrameLoop.hpp"
 #include "platform/runtime/Settings.hpp"
 
 #include <algorithm>
@@ -153,6 +156,40 @@ TEST_F(Road, ComesBackFromARunToAGarageThatKeepsTheLandscapeForTheNextRun) {
     EXPECT_NE(sky.handle(), 0U) << "not drawn in the garage, but its Play leads to a run on the same track";
     EXPECT_NE(ground.handle(), 0U);
     EXPECT_NE(surface.handle(), 0U);
+}
+
+// Each state that the list of common ones lacks makes a first game's screen change wait for the driver's compiler.
+TEST_F(Road, DrawsTheWayFromTheTitleToGameOverOnlyWithStatesThatTheSplashReadies) {
+    Renderer& renderer = Renderer::getInstance();
+    renderer.recordDrawStates(true);
+    FrameLoop::getInstance().requestPicture();  // the title at rest, drawn again in full
+    game.wait();
+    game.press("play");
+    game.untilScreen("scr_sps");
+    finishMove();
+    chooseMiddleCard();
+    chooseMiddleCard();
+    game.press("play");
+    game.untilScreen("scr_level");
+    game.wait(60);
+    game.press("WND_OPTIONS");
+    game.wait(60);
+    game.event(LevelEvents::GAME_OVER_WINDOW);
+    game.wait(60);
+    game.event(ScreenNavID::CHANGE_SCREEN, LevelEvents::toGarage());
+    game.untilScreen("scr_sps");
+    game.wait(60);
+    renderer.recordDrawStates(false);
+
+    const std::vector<DrawState> common = renderer.commonDrawStates();
+    EXPECT_GE(renderer.recordedDrawStates().size(), common.size() / 2);
+    for (const DrawState& state : renderer.recordedDrawStates()) {
+        const TextureShape shape = state.sampled.value_or(TextureShape{});
+        EXPECT_THAT(common, Contains(state))
+            << state.program->name() << ", blend " << static_cast<int>(state.blend)
+            << (state.intoTexture ? " into a texture" : " into the window") << (state.sampled ? "" : ", untextured")
+            << ", sides of two " << shape.powerOfTwoWidth << shape.powerOfTwoHeight << ", repeats " << shape.repeats;
+    }
 }
 
 TEST_F(Road, KeepsTheChoicesOverARestartAndWalksBackToTheTitle) {
