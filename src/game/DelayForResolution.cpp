@@ -31,12 +31,10 @@ DelayForResolution::DelayForResolution() {
     _titlePicture = std::make_unique<TitlePicture>(GameTitle);
     const Ref<Image> title = stage.overlay().addChild(_titlePicture->fitted());
 
-    // The splash's still second has the driver build the code of the draws that the first screens make, which a
-    // software one would otherwise build in their first frames and screen changes. What it did not get to is built
-    // where it is first drawn, as ever.
+    // The splash's still second, and the load bar after it, have the driver build the code of the draws that the
+    // first screens make, which a software one would otherwise build in their first frames and screen changes.
     Renderer::getInstance().prepareCommonDrawStates();
     const auto startApplication = [this, title] {
-        Renderer::getInstance().prepareDrawStates({});
         essential("start", [&] { make<gameMainClass>(std::move(_titlePicture))->start(); });
         title->dispose();
     };

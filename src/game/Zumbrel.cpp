@@ -36,6 +36,7 @@
 #include "platform/core/ErrorEdge.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Lifecycle.hpp"
 #include "platform/runtime/Settings.hpp"
@@ -153,6 +154,8 @@ void Zumbrel::initializeGame() {
     registerScreens(*screenManager(), persistent);
     loadDisplayUpdateOnInit(1);
     loadDisplayDispose();
+    // What the splash and the load bar did not get the driver ready for is built where it is first drawn, as ever.
+    Renderer::getInstance().prepareDrawStates({});
 
     screenManager()->changeScreenTo(ScreenNavID::SCREEN_MAIN_MENU);
     KelvEngine::initializeGame();

@@ -31,21 +31,14 @@ constexpr bool texture = true;
 using enum BlendMode;
 
 // clang-format off
-// The title and its backdrop, then the title drawn into the first screen change's picture, the track picker's cards
-// and the rest. At 1024x768 a picture of the stage has a side of a power of two, elsewhere none.
+// First those that the title's first frame does not draw, which a screen change would otherwise wait for: the title
+// drawn into the first change's picture, the pickers' cards, a run and its pause; then the title's own. At 1024x768 a
+// picture of the stage has a side of a power of two, elsewhere none.
 constexpr Entry entries[] = {
-    {Shading::Picture, Normal, window, Sampled::Picture},
-    {Shading::Solid, None, window, Sampled::Nothing},
-    {Shading::Tinted, Normal, window, Sampled::Picture},
+    {Shading::Picture, Normal, texture, Sampled::Picture},
+    {Shading::Picture, None, texture, Sampled::Picture},
     {Shading::Picture, Normal, texture, Sampled::Stage},
     {Shading::Picture, None, texture, Sampled::Stage},
-    {Shading::Picture, None, window, Sampled::Stage},
-    {Shading::Picture, None, window, Sampled::Picture},
-    {Shading::Picture, None, window, Sampled::Tile},
-    {Shading::Picture, Normal, window, Sampled::Tile},
-    {Shading::Recolored, Normal, window, Sampled::Picture},
-    {Shading::Picture, None, texture, Sampled::Picture},
-    {Shading::Picture, Normal, texture, Sampled::Picture},
     {Shading::Picture, None, texture, Sampled::Tile},
     {Shading::Picture, Normal, texture, Sampled::Tile},
     {Shading::Recolored, Normal, texture, Sampled::Picture},
@@ -53,11 +46,19 @@ constexpr Entry entries[] = {
     {Shading::Tinted, Normal, texture, Sampled::Picture},
     {Shading::Tinted, Normal, texture, Sampled::Atlas},
     {Shading::Picture, Normal, texture, Sampled::Atlas},
-    {Shading::Picture, Normal, window, Sampled::Stage},
-    {Shading::Tinted, Normal, window, Sampled::Stage},
     {Shading::Tinted, Normal, window, Sampled::Atlas},
     {Shading::Picture, Normal, window, Sampled::Atlas},
     {Shading::Solid, Normal, window, Sampled::Nothing},
+    {Shading::Picture, Normal, window, Sampled::Stage},
+    {Shading::Tinted, Normal, window, Sampled::Stage},
+    {Shading::Picture, Normal, window, Sampled::Picture},
+    {Shading::Solid, None, window, Sampled::Nothing},
+    {Shading::Tinted, Normal, window, Sampled::Picture},
+    {Shading::Picture, None, window, Sampled::Stage},
+    {Shading::Picture, None, window, Sampled::Picture},
+    {Shading::Picture, None, window, Sampled::Tile},
+    {Shading::Picture, Normal, window, Sampled::Tile},
+    {Shading::Recolored, Normal, window, Sampled::Picture},
 };
 // clang-format on
 
