@@ -3,7 +3,6 @@
 #include "platform/display/BlurFilter.hpp"
 
 #include <algorithm>
-#include <bit>
 
 namespace trx {
 
@@ -74,7 +73,6 @@ const ShaderProgram& programOf(QuadBatch& batch, Shading shading) {
 }
 
 std::optional<TextureShape> shapeOf(Sampled sampled, PixelSize stage) {
-    const auto powerOfTwo = [](int side) { return side > 0 && std::has_single_bit(static_cast<unsigned>(side)); };
     switch (sampled) {
         case Sampled::Nothing: return std::nullopt;
         case Sampled::Picture: return TextureShape{};
@@ -82,7 +80,7 @@ std::optional<TextureShape> shapeOf(Sampled sampled, PixelSize stage) {
         case Sampled::Tile: return TextureShape{true, true, true};
         case Sampled::Stage: break;
     }
-    return TextureShape{powerOfTwo(stage.width), powerOfTwo(stage.height), false};
+    return TextureShape::of(stage.width, stage.height, false);
 }
 
 }  // namespace

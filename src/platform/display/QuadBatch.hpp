@@ -6,6 +6,7 @@
 #include "platform/display/ColorMatrix.hpp"
 
 #include <array>
+#include <bit>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -20,6 +21,14 @@ class ShaderProgram;
 /// What a software driver builds its code of a draw for besides the program and the blending: whether each side of
 /// the sampled texture is a power of two, and whether it repeats.
 struct TextureShape {
+    /// Of a texture of that many pixels.
+    static TextureShape of(double width, double height, bool repeats) {
+        const auto powerOfTwo = [](double side) {
+            return side >= 1 && std::has_single_bit(static_cast<unsigned>(side));
+        };
+        return {powerOfTwo(width), powerOfTwo(height), repeats};
+    }
+
     bool powerOfTwoWidth = false;
     bool powerOfTwoHeight = false;
     bool repeats = false;

@@ -15,7 +15,6 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <deque>
 #include <map>
@@ -45,8 +44,7 @@ bool outOfSight(const std::array<Point3, 4>& corners) {
 
 TextureShape shapeOf(const Texture& texture) {
     const Texture& root = texture.root();
-    const auto powerOfTwo = [](double side) { return side >= 1 && std::has_single_bit(static_cast<unsigned>(side)); };
-    return {powerOfTwo(root.nativeWidth()), powerOfTwo(root.nativeHeight()), root.repeats()};
+    return TextureShape::of(root.nativeWidth(), root.nativeHeight(), root.repeats());
 }
 
 Pixel faded(Pixel tint, double alpha) {

@@ -57,6 +57,14 @@ protected:
         game.tap(middleCard);
         finishMove();
     }
+    /// As a new player: Play on the title, then the middle card of each picker.
+    void walkToTheGarage() {
+        game.press("play");
+        game.untilScreen("scr_sps");
+        finishMove();
+        chooseMiddleCard();
+        chooseMiddleCard();
+    }
     void scrollTo(Point card) {
         game.tap(card);
         game.wait(30);

@@ -114,11 +114,7 @@ TEST_F(Road, HoldsTheSurfaceOfTheTrackThatItShowsAndNoneOfTheOthers) {
     };
     const std::vector<std::string> onTheTitle = held();
 
-    game.press("play");
-    game.untilScreen("scr_sps");
-    finishMove();
-    chooseMiddleCard();
-    chooseMiddleCard();
+    walkToTheGarage();
     game.press("play");
     game.untilScreen("scr_level");
     game.wait(2);
@@ -133,11 +129,7 @@ TEST_F(Road, HoldsTheSurfaceOfTheTrackThatItShowsAndNoneOfTheOthers) {
 }
 
 TEST_F(Road, ComesBackFromARunToAGarageThatKeepsTheLandscapeForTheNextRun) {
-    game.press("play");
-    game.untilScreen("scr_sps");
-    finishMove();
-    chooseMiddleCard();
-    chooseMiddleCard();
+    walkToTheGarage();
     const auto& landscape = *LevelPresets::getLevelSettings(player().currentLevelID())->terrainSettings();
     const Texture& sky = *AAssets::getTexture(landscape.skyTexture);
     const Texture& ground = *AAssets::getTexture(landscape.baseTerrainTextureName);
@@ -164,11 +156,7 @@ TEST_F(Road, DrawsTheWayFromTheTitleToGameOverOnlyWithStatesThatTheSplashReadies
     renderer.recordDrawStates(true);
     FrameLoop::getInstance().requestPicture();  // the title at rest, drawn again in full
     game.wait();
-    game.press("play");
-    game.untilScreen("scr_sps");
-    finishMove();
-    chooseMiddleCard();
-    chooseMiddleCard();
+    walkToTheGarage();
     game.press("play");
     game.untilScreen("scr_level");
     game.wait(60);
