@@ -16,7 +16,6 @@ namespace trx {
 
 namespace {
 
-constexpr double titleMilliseconds = 1000;
 constexpr Color skyBlue = 0x6CCFFF;
 
 }  // namespace

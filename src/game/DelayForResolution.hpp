@@ -16,6 +16,8 @@ class DelayForResolution : public Owner {
 public:
     /// The title picture's name; it is baked at several densities.
     static constexpr const char* GameTitle = "GameTitle";
+    /// How long the title picture stands before the application is made.
+    static constexpr double titleMilliseconds = 1000;
     /// The application class.
     using gameMainClass = Zumbrel;
     static_assert(std::is_base_of_v<KelvEngine, gameMainClass>, "the start-up class must derive from KelvEngine");

@@ -1,3 +1,4 @@
+#include "game/DelayForResolution.hpp"
 #include "game/gameData/GlobalDataPropIDs.hpp"
 #include "game/gameSetup/levels/LevelPresets.hpp"
 #include "game/level/Level.hpp"
@@ -108,11 +109,24 @@ private:
         return cpuMs(CLOCK_PROCESS_CPUTIME_ID) - start;
     }
 
-    /// The title picture's wait costs no time on the virtual clock.
+    /// The title picture's wait costs no time on the virtual clock. The window has the driver build the code of the
+    /// first screens' draws in that still second, so the bench does too, and leaves out the time that it takes up to
+    /// the second's end, as the window hides it there.
     void measureStart() {
         _game.boot();
+        const double readying = readyDriver();
         frame(true);
-        _figures.emplace_back("start_ms", nowMs() - processStartMs());
+        _figures.emplace_back("start_ms",
+                              nowMs() - processStartMs() - std::min(readying, DelayForResolution::titleMilliseconds));
+    }
+
+    static double readyDriver() {
+        Renderer& renderer = Renderer::getInstance();
+        const double start = nowMs();
+        renderer.prepareDrawStates(renderer.commonDrawStates());
+        while (renderer.preparesDrawStates()) renderer.prepareQueuedDrawStates(DelayForResolution::titleMilliseconds);
+        renderer.finish();
+        return nowMs() - start;
     }
 
     void measureScreenChanges() {
@@ -145,16 +159,49 @@ private:
         _figures.emplace_back("draw_calls", median(drawCalls));
 
         // In the main thread's CPU time, which a busy machine does not stretch as it stretches the time on the wall.
-        travelTo(nearX);
-        const std::vector<double> near = drive(3000, false);
-        travelTo(farX);
-        const std::vector<double> far = drive(3000, false);
-        std::vector<double> cpu = near;
-        cpu.insert(cpu.end(), far.begin(), far.end());
+        // Near and far are measured in rounds, each in a fresh run, and their ratio is the median of the rounds'.
+        constexpr int rounds = 5;
+        std::vector<double> cpu;
+        std::vector<double> ratios;
+        for (int round = 0; round < rounds; ++round) {
+            _game.event(ScreenNavID::CHANGE_SCREEN, LevelEvents::toGarage());
+            _game.untilScreen("scr_sps");
+            startRun();
+            travelTo(nearX);
+            const double near = paceOfDriving(1000, cpu);
+            travelTo(farX);
+            const double far = paceOfDriving(1000, cpu);
+            ratios.push_back(far / near);
+        }
         _figures.emplace_back("cpu_ms", median(cpu));
         _figures.emplace_back("cpu_worst_ms", percentile(cpu, 0.999));
-        _figures.emplace_back("far_over_near", median(far) / median(near));
+        _figures.emplace_back("far_over_near", median(ratios));
         measurePause();
+    }
+
+    /// A shared machine slows the main thread now and then, by half or more, for seconds at a time; measured by CPU
+    /// time alone, near and far moved by a third against each other whenever one of them fell into such a while.
+    /// So every ten frames the same fixed piece of the game's work is timed too, and this gives the median of the
+    /// frames' times over it, which a slower while moves little. The frames' own times go to `cpu`.
+    double paceOfDriving(int frames, std::vector<double>& cpu) {
+        constexpr int block = 10;
+        std::vector<double> paces;
+        for (double before = referenceMs(); frames > 0; frames -= block) {
+            const std::vector<double> times = drive(block, false);
+            const double after = referenceMs();
+            for (const double time : times) paces.push_back(2 * time / (before + after));
+            cpu.insert(cpu.end(), times.begin(), times.end());
+            before = after;
+        }
+        return median(paces);
+    }
+
+    /// Outlines the first 200 m of the track, which costs the same whatever the run has built.
+    double referenceMs() const {
+        const double start = cpuMs();
+        const Outline outline = SectionChain(_track.terrainSettings()).outlineTo(20'000);
+        if (outline.empty()) throw HarnessFailure("the track has no ground");
+        return cpuMs() - start;
     }
 
     /// The whole process's CPU in shown frames of a paused run against those of driving, and the peak memory so far,
