@@ -2,6 +2,7 @@
 
 #include "game/assets/SoundAssets.hpp"
 #include "game/display/LayerGroups.hpp"
+#include "game/display/advancedFont/textfield/MTextField.hpp"
 #include "game/display/fx/ParticleController.hpp"
 #include "game/display/fx/animation/AnimationExplosion.hpp"
 #include "game/display/hud/GasAnimation.hpp"
@@ -53,6 +54,9 @@ constexpr double explosionScatter = 60;
 constexpr Color wreckTint = 0xB4B4B4;
 constexpr int crashShakeFrames = 35;
 constexpr double wreckShowSeconds = 3;
+/// The photo's distance is written this long after the pause window opens, and this long before the wreck's show ends.
+/// A wreck that rolls on meanwhile leaves the photo to write its own.
+constexpr double photoDistanceLeadSeconds = 1;
 /// After the screen change: until the frame after it has ended, the memory of its pictures is not given back.
 constexpr double fireballReadDelay = 0.5;
 constexpr double respawnHeight = 200;
@@ -236,6 +240,7 @@ void Level::onHeadCollision() {
     _cameraAnimator->setShakingFrames(crashShakeFrames);
     endRun(Phase::Crashed);
     delayCall(wreckShowSeconds, {&_crashDelay, [this] { _showGameOverScreen(true); }});
+    writePhotoDistanceAhead(wreckShowSeconds - photoDistanceLeadSeconds);
 }
 
 void Level::onVehicleStalled() {
@@ -310,16 +315,30 @@ void Level::gameOver() {
 
     storeRunRecords(_stats, _milestones.furthest());
     _hud->setInstrumentsVisible(false);
-    const Ref<RenderTexture> photo = takeRunPhoto(*this, LevelStats::wholeMeters(_stats.currentBestDistance));
+    const Ref<RenderTexture> photo = takeRunPhoto(*this, photoMeters());
+    _photoDistance = nullptr;
     _hud->setInstrumentsVisible(true);
     openExternalWindow(make<GameOverWindow>(_stats, photo));
+}
+
+int Level::photoMeters() const {
+    return LevelStats::wholeMeters(_milestones.furthest());  // what the records store as the run's best distance
+}
+
+void Level::writePhotoDistanceAhead(double seconds) {
+    delayCall(seconds, {this, [this] {
+                            if (_phase != Phase::GameOver) _photoDistance = writeRunPhotoDistance(photoMeters());
+                        }});
 }
 
 // Game events.
 
 bool Level::doGameAction(std::string_view gameEvent, const Value& params) {
     if (gameEvent == GameEvent::SHOW_OPTIONS_WINDOW) {
-        if (_phase != Phase::GameOver) openExternalWindow(make<OptionsWindow>());
+        if (_phase != Phase::GameOver) {
+            openExternalWindow(make<OptionsWindow>());
+            writePhotoDistanceAhead(photoDistanceLeadSeconds);  // the pause's way on may be game over
+        }
     } else if (gameEvent == LevelEvents::GAME_OVER_WINDOW) {
         gameOver();
     } else if (gameEvent == LevelEvents::SHOW_PAY_TO_CONTINUE_WINDOW) {

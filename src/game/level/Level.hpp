@@ -12,6 +12,7 @@ namespace trx {
 class CameraAnimator;
 class CoinAnimationPool;
 class LevelSettings;
+class MTextField;
 class RunHud;
 struct SectionObjectDefinition;
 
@@ -77,6 +78,10 @@ private:
     void _showGameOverScreen(bool isCrash);
     void offerContinue(bool crashed);
     void continueRun(bool crashed);
+    /// The distance that the run's photo shows.
+    int photoMeters() const;
+    /// Writes the photo's distance a little later, while the run stands still, so that game over finds it written.
+    void writePhotoDistanceAhead(double seconds);
     void gameOver();
 
     bool _vehicleEditorEnabled;
@@ -93,7 +98,8 @@ private:
     bool _waitingForFuel = false;  ///< stalled, but perhaps still rolling to a can
     double _endX = 0;              ///< where the vehicle was when the run last ended
     int _framesSinceDistanceUpdate = 0;
-    Owner _crashDelay;  ///< owns the call that follows a crash
+    Owner _crashDelay;               ///< owns the call that follows a crash
+    Ref<MTextField> _photoDistance;  ///< written ahead, and held until the photo is taken
     Weak<ExternalWindow> _continueOffer;
 };
 

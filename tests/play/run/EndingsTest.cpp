@@ -1,5 +1,9 @@
+#include "game/display/advancedFont/GFont.hpp"
+#include "game/display/advancedFont/textfield/MTextField.hpp"
+#include "game/display/advancedFont/textfield/MTextFieldManager.hpp"
 #include "game/display/ui/decor/AnimatedPhotoShare.hpp"
 #include "game/gameSetup/experience/DriverExperienceFunction.hpp"
+#include "game/level/run/RunPhoto.hpp"
 #include "game/objects/terrain/QuarterCosineTerrain.hpp"
 #include "game/window/run/GameOverWindow.hpp"
 #include "kelve/KelvEngine.hpp"
@@ -133,6 +137,34 @@ TEST_F(Endings, AnOfferBehindThePauseWindowGetsItsFullTime) {
     game.press("continueBtn");
     game.untilWindow("");
     EXPECT_TRUE(KelvEngine::getInstance().playing());
+}
+
+// The photo's distance has an outline and a shadow, which take a large window's game-over frame milliseconds to paint.
+TEST_F(Endings, ThePhotosDistanceIsPaintedAheadInThePauseAndWhileTheWreckIsShown) {
+    const MTextFieldManager& texts = GFont::textManager();
+    // Each asks at a distance of its own, as asking paints the distance where it was not painted yet.
+    const auto paintedAhead = [&] {
+        const int before = texts.numTextures();
+        const Ref<MTextField> distance = writeRunPhotoDistance(LevelStats::wholeMeters(run().milestones().furthest()));
+        return texts.numTextures() == before;
+    };
+    startGame(1);
+    carryTo(5000);
+    game.wait(70);
+    EXPECT_FALSE(paintedAhead()) << "while driving";
+
+    carryTo(9000);
+    game.press("WND_OPTIONS");
+    game.wait(70);
+    EXPECT_TRUE(paintedAhead()) << "in the pause";
+    game.press("close_WND");
+    game.untilWindow("");
+
+    carryTo(14000);
+    crash();
+    game.wait(165);
+    EXPECT_EQ(game.windowName(), "");
+    EXPECT_TRUE(paintedAhead()) << "while the wreck is shown";
 }
 
 // A finger that went down on the pause button before the offer opened lifts over it: the pause waits its turn.

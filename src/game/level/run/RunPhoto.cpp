@@ -27,16 +27,20 @@ Ref<Sprite> makeCaptions(int meters) {
 
     captions->addChild(imageOf("title"))->setPosition(30, 20);
 
-    const TextFilters outlineAndShadow{{.blurX = 10, .blurY = 5, .strength = 10},
-                                       {.alpha = 0.8, .blurX = 8, .blurY = 8, .distance = 6}};
-    const auto distance =
-        captions->addChild(GFont::_getFontStyleHugeGoldCustomFilter(80, GFont::COLOR_GOLD, outlineAndShadow));
-    distance->_setText(fmt::format("{} m", meters));
+    const auto distance = captions->addChild(writeRunPhotoDistance(meters));
     place(*distance, anchor::center, bandCenter - Point{0, 6});
     return captions;
 }
 
 }  // namespace
+
+Ref<MTextField> writeRunPhotoDistance(int meters) {
+    const TextFilters outlineAndShadow{{.blurX = 10, .blurY = 5, .strength = 10},
+                                       {.alpha = 0.8, .blurX = 8, .blurY = 8, .distance = 6}};
+    auto distance = GFont::_getFontStyleHugeGoldCustomFilter(80, GFont::COLOR_GOLD, outlineAndShadow);
+    distance->_setText(fmt::format("{} m", meters));
+    return distance;
+}
 
 Ref<RenderTexture> takeRunPhoto(Sprite& scene, int meters) {
     auto photo = RenderTexture::ofStage();
