@@ -86,7 +86,8 @@ KeptBinary binaryFor(std::string_view vertexSource, std::string_view fragmentSou
     }
     mix(vertexSource);
     mix(fragmentSource);
-    return {fmt::format("{}/{:016x}.bin", folder, hash), hash};
+    // Named apart from the ".bin" files of earlier games, which began with the format: those are left alone.
+    return {fmt::format("{}/{:016x}.program", folder, hash), hash};
 }
 
 /// Links `program` from a kept binary. False if there is none, or if it is refused, which is told: a file that is not
