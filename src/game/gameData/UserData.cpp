@@ -42,7 +42,9 @@ UserData::UserData(std::optional<std::string> gameID, std::optional<std::string>
     }
     _globalData.addProperty(Key::RATE_PROMPT_PERMANENTLY_OFF, false);
     _globalData.addProperty(Key::DEFAULT_PLAYER, "");
-    if (!DriverPresets::exists(defaultPlayer())) _globalData.remove(Key::DEFAULT_PLAYER);
+    if (const std::string driver = defaultPlayer(); !driver.empty() && !DriverPresets::exists(driver)) {
+        _globalData.setAside(Key::DEFAULT_PLAYER, "the id of a driver");
+    }
 
     for (const std::string& app : std::vector(_miscData.keys())) _miscData.dropUnless(app, Value::Kind::Number);
 }
