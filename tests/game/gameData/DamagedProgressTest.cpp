@@ -1,4 +1,5 @@
 #include "game/gameData/Currency.hpp"
+#include "game/gameData/LevelData.hpp"
 #include "game/gameData/PlayerData.hpp"
 #include "game/gameData/UserData.hpp"
 #include "game/objects/vehicle/definitions/VehicleDef.hpp"
@@ -104,6 +105,15 @@ TEST(DamagedProgress, IsToldAndKeptAsideAndTheGameGoesOnAsBefore) {
              EXPECT_EQ(selection.currentDriverID(), UserData::current().defaultPlayer());
              EXPECT_EQ(selection.currentVehicleID(), "MUSTANG");
              EXPECT_EQ(selection.currentLevelID(), "lvl_06");
+         }},
+        {"unknown setting", sql(changeRow("ZMB.default._grsData", "'{\"grassSett\":9}'")),
+         {"damaged_values/ZMB.default._grsData/grassSett"},
+         [] { EXPECT_EQ(UserData::current().graphicSettingsData().integer("grassSett"), 1); }},
+        {"within a map", sql(changeRow("l_lvl_06", "'{\"bdds\":{\"dm\":\"far\",\"bm\":900}}'")),
+         {"damaged_values/l_lvl_06/bdds.dm"},
+         [] {
+             EXPECT_EQ(LevelData::getCachedLevelData("lvl_06").getDriversBestDistances(),
+                       (LevelData::Distances{{"bm", 900}}));
          }},
         {"fraction", sql(changeRow("_Crc", "'{\"_cs\":12.75}'")), {"damaged_values/_Crc/_cs"}, expectAFreshStart},
         {"key given twice",

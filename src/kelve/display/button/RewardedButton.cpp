@@ -3,6 +3,9 @@
 #include "kelve/KelvEngine.hpp"
 #include "platform/core/Errors.hpp"
 
+#include <climits>
+#include <cmath>
+
 namespace trx {
 
 namespace {
@@ -31,6 +34,10 @@ void RewardedButton::setReward(std::optional<std::string> currency, int amount, 
     currencyType = std::move(*currency);
     _uniqueSaveName = std::move(uniqueSaveName);
     counts().addProperty(_uniqueSaveName, numOfRewards);
+    const double stored = counts().stored(_uniqueSaveName).number(NAN);
+    if (!(stored >= 0 && stored <= INT_MAX && stored == std::trunc(stored))) {
+        counts().setAside(_uniqueSaveName, "a whole number of rewards");
+    }
     setupRewardDisplay(amount, currencyIconName, showInRightCorner);
     if (getNumberOfRewards() < 1) setRewardVisible(false);
 }

@@ -157,6 +157,10 @@ void DataStorage::setAside(std::string_view key, std::string_view expected) {
     }
 }
 
+void DataStorage::dropUnlessOneOf(std::string_view key, const ValueList& choices, std::string_view expected) {
+    if (isStored(key) && std::ranges::count(choices, _data[key]) == 0) setAside(key, expected);
+}
+
 void DataStorage::keepAside(std::string_view path, const Value& value, std::string_view expected,
                             std::string_view outcome) const {
     Stores::getInstance().keepAside(_id, std::string(path), value, expected, outcome);
