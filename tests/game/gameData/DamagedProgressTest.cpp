@@ -106,10 +106,12 @@ TEST(DamagedProgress, IsToldAndKeptAsideAndTheGameGoesOnAsBefore) {
              EXPECT_EQ(selection.currentVehicleID(), "MUSTANG");
              EXPECT_EQ(selection.currentLevelID(), "lvl_06");
          }},
-        {"unknown setting", sql(changeRow("ZMB.default._grsData", "'{\"grassSett\":9}'")),
+        {"unknown setting",
+         sql(changeRow("ZMB.default._grsData", "'{\"grassSett\":9}'")),
          {"damaged_values/ZMB.default._grsData/grassSett"},
          [] { EXPECT_EQ(UserData::current().graphicSettingsData().integer("grassSett"), 1); }},
-        {"within a map", sql(changeRow("l_lvl_06", "'{\"bdds\":{\"dm\":\"far\",\"bm\":900}}'")),
+        {"within a map",
+         sql(changeRow("l_lvl_06", "'{\"bdds\":{\"dm\":\"far\",\"bm\":900}}'")),
          {"damaged_values/l_lvl_06/bdds.dm"},
          [] {
              EXPECT_EQ(LevelData::getCachedLevelData("lvl_06").getDriversBestDistances(),
