@@ -1,9 +1,9 @@
 #include "game/gameData/DriverData.hpp"
 
 #include "game/gameData/CachedById.hpp"
-#include "game/gameData/SavedNumber.hpp"
 #include "game/gameSetup/drivers/DriverBonuses.hpp"
 #include "game/gameSetup/drivers/DriverPresets.hpp"
+#include "kelve/utils/datastructure/SavedNumber.hpp"
 
 namespace trx {
 

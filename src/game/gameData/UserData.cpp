@@ -2,10 +2,10 @@
 
 #include "game/gameData/ParticleSettings.hpp"
 #include "game/gameData/PlayerData.hpp"
-#include "game/gameData/SavedNumber.hpp"
 #include "game/gameSetup/drivers/DriverPresets.hpp"
 #include "game/objects/terrain/grass/GrassSettings.hpp"
 #include "kelve/Game.hpp"
+#include "kelve/utils/datastructure/SavedNumber.hpp"
 #include "platform/core/Errors.hpp"
 
 namespace trx {

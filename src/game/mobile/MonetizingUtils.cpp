@@ -1,8 +1,8 @@
 #include "game/mobile/MonetizingUtils.hpp"
 
-#include "game/gameData/SavedNumber.hpp"
 #include "kelve/mobile/monetize/AdMobUtils.hpp"
 #include "kelve/mobile/monetize/ChartboostUtils.hpp"
+#include "kelve/utils/datastructure/SavedNumber.hpp"
 #include "kelve/utils/logger/Logger.hpp"
 #include "platform/core/Errors.hpp"
 #include "platform/core/Singleton.hpp"

@@ -1,10 +1,8 @@
 #include "kelve/display/button/RewardedButton.hpp"
 
 #include "kelve/KelvEngine.hpp"
+#include "kelve/utils/datastructure/SavedNumber.hpp"
 #include "platform/core/Errors.hpp"
-
-#include <climits>
-#include <cmath>
 
 namespace trx {
 
@@ -34,10 +32,7 @@ void RewardedButton::setReward(std::optional<std::string> currency, int amount, 
     currencyType = std::move(*currency);
     _uniqueSaveName = std::move(uniqueSaveName);
     counts().addProperty(_uniqueSaveName, numOfRewards);
-    const double stored = counts().stored(_uniqueSaveName).number(NAN);
-    if (!(stored >= 0 && stored <= INT_MAX && stored == std::trunc(stored))) {
-        counts().setAside(_uniqueSaveName, "a whole number of rewards");
-    }
+    dropUnlessWithin(counts(), _uniqueSaveName, {.least = 0});
     setupRewardDisplay(amount, currencyIconName, showInRightCorner);
     if (getNumberOfRewards() < 1) setRewardVisible(false);
 }
