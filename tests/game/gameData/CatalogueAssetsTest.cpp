@@ -37,6 +37,7 @@ TEST_F(CatalogueAssets, EveryPictureAndTextThatTheyNameExists) {
     for (const VehicleProperties* vehicle : VehiclePresets::getCachedVehiclesInArray())
         lookUp({vehicle->previewTextureName});
     for (const LevelSettings* track : LevelPresets::getAllLevels()) {
+        ASSERT_TRUE(track->terrainSettings()) << track->ID;
         const auto& terrain = *track->terrainSettings();
         lookUp({track->previewTextureName, terrain.baseTerrainTextureName, terrain.baseSurfaceTextureName,
                 terrain.skyTexture});
