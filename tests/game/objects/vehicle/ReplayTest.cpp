@@ -51,19 +51,9 @@ const Recording recordings[] = {
 // The pedals, held for so many frames each: resting, the gas up and over the first hills, coasting, the brake.
 constexpr std::pair<int, int> pedals[] = {{0, 120}, {1, 240}, {0, 30}, {-1, 60}};
 
-std::unique_ptr<VehicleStats> everyLevel(std::string_view vehicleID) {
-    auto stats = VehicleStats::getNewVehicleStats(vehicleID);
-    stats->setEngineUpgrades(stats->maxEngineUpgrades());
-    stats->setTireFrictionUpgrades(stats->maxTireFrictionUpgrades());
-    stats->setTankVolumeUpgrades(stats->maxTankVolumeUpgrades());
-    stats->setAirRotationUpgrades(stats->maxAirRotationUpgrades());
-    stats->setSuspenstionUpgrades(stats->maxSuspensionUpgrades());
-    return stats;
-}
-
 std::vector<RecordedPart> replay(const std::string& vehicleID, bool upgraded) {
     VehicleBench bench(LevelPresets::getLevelSettings(LevelPresets::LEVEL06)->terrainSettings());
-    const auto upgrades = upgraded ? everyLevel(vehicleID) : nullptr;
+    const auto upgrades = upgraded ? VehicleBench::everyUpgrade(vehicleID) : nullptr;
     bench.build(VehicleDefinitionBank::getInstance().getExistingVehicleDef(vehicleID), upgrades.get());
     for (const auto& [pedal, frames] : pedals) {
         bench.hold(pedal);
