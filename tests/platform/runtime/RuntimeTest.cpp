@@ -7,6 +7,7 @@
 #include "platform/runtime/FrameLoop.hpp"
 #include "platform/runtime/InputQueue.hpp"
 #include "platform/runtime/Lifecycle.hpp"
+#include "platform/runtime/QuietOutput.hpp"
 #include "platform/runtime/Timers.hpp"
 #include "support/CapturedStderr.hpp"
 #include "support/RuntimeFixture.hpp"
@@ -14,6 +15,7 @@
 #include <GLES3/gl3.h>
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <thread>
 
 namespace trx {
@@ -202,6 +204,26 @@ TEST_F(RuntimeTest, OnlyWebLinksAndAppPagesAreOpenedAndTheRestAreRefusedWithoutB
         EXPECT_THAT(stderrOf([&] { device.openAppPage(app); }), IsOneLineAbout("partner app")) << app;
     }
     EXPECT_THAT(notes, ElementsAre());
+}
+
+TEST(Runtime, QuietOutputDiscardsWhatIsWrittenWhileItLivesAndGivesTheStreamBack) {
+    // Written with stdio and left unflushed, as a library writes: what came before is kept, what came within is not.
+    const auto speak = [](std::FILE* stream, const char* word) {
+        std::fputs("before ", stream);
+        {
+            const QuietStdout quietOut;
+            const QuietStderr quietErr;
+            std::fputs(word, stream);
+        }
+        std::fputs("after", stream);
+        std::fflush(stream);
+    };
+    testing::internal::CaptureStdout();
+    speak(stdout, "muted");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "before after");
+    testing::internal::CaptureStderr();
+    speak(stderr, "muted");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "before after");
 }
 
 }  // namespace
