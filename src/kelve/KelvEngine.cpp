@@ -28,7 +28,11 @@ KelvEngine* KelvEngine::existingInstance() {
 
 KelvEngine::KelvEngine(std::vector<double> assetSizes) : SceneEngine(std::move(assetSizes)) {
     _savedData.addProperty(SOUND_STATE, ALL_SOUND_ON);
+    _savedData.dropUnlessOneOf(SOUND_STATE, {ALL_SOUND_ON, MUSIC_OFF, ALL_SOUND_OFF}, "0, 1 or 2");
     _savedData.addProperty(GRAPHICS_PRESET, GraphicSettings::HIGH);
+    _savedData.dropUnlessOneOf(
+        GRAPHICS_PRESET, {GraphicSettings::LOW, GraphicSettings::MEDIUM, GraphicSettings::HIGH, GraphicSettings::ULTRA},
+        "a graphics preset");
     _savedData.addProperty(LOCALE_PRESET, SYSTEM_LOCALE);
 }
 

@@ -98,6 +98,10 @@ void KelvEngine::loadLocales() {
             return giveUp(fmt::format("start without the texts of {}", LocaleManager::defaultLocale));
         }
         const std::string saved = getLocale();
+        if (saved != SYSTEM_LOCALE &&
+            std::ranges::count(LocaleManagerForMobile::getLocalesAvailableInPackage(), saved) == 0) {
+            _savedData.setAside(LOCALE_PRESET, "a language of the game");  // and the nearest one is chosen
+        }
         chooseLocale(saved == SYSTEM_LOCALE ? Device::getInstance().languages() : std::vector{saved});
         onLocalesLoaded();
     };

@@ -1,6 +1,6 @@
 #include "game/gameData/Currency.hpp"
 
-#include "game/gameData/SavedNumber.hpp"
+#include "kelve/utils/datastructure/SavedNumber.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/core/Singleton.hpp"
 

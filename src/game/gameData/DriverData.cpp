@@ -1,9 +1,9 @@
 #include "game/gameData/DriverData.hpp"
 
 #include "game/gameData/CachedById.hpp"
-#include "game/gameData/SavedNumber.hpp"
 #include "game/gameSetup/drivers/DriverBonuses.hpp"
 #include "game/gameSetup/drivers/DriverPresets.hpp"
+#include "kelve/utils/datastructure/SavedNumber.hpp"
 
 namespace trx {
 
@@ -46,10 +46,23 @@ void DriverData::tidyBonusSlots() {
     const Value slots = read(KUPENE_VYLEPSENIA);
     if (!slots.isMap() || !DriverPresets::exists(_id)) return;
 
+    const Driver& driver = *DriverPresets::getDriver(_id);
+    const auto isBoughtSlot = [&](const std::string& slot) {
+        for (auto index = driver.defaultBonuses().size(); index < static_cast<std::size_t>(driver.maxBonuses); ++index)
+            if (slot == std::to_string(index)) return true;
+        return false;
+    };
+    for (const auto& [slot, bonus] : slots.members()) {
+        if (!isBoughtSlot(slot) || !bonus.isText() || !DriverBonuses::exists(bonus.text())) {
+            _store->keepAside(std::string(KUPENE_VYLEPSENIA) + "." + slot, bonus,
+                              "a known bonus in one of the driver's slots", "it is left out");
+        }
+    }
+
     std::vector<std::string> held = getAllBonuses(false);
     std::erase_if(held, [](const std::string& bonus) { return !DriverBonuses::exists(bonus); });
     slots.members().clear();
-    for (auto slot = DriverPresets::getDriver(_id)->defaultBonuses().size(); slot < held.size(); ++slot) {
+    for (auto slot = driver.defaultBonuses().size(); slot < held.size(); ++slot) {
         slots.members().set(std::to_string(slot), held[slot]);
     }
 }

@@ -14,10 +14,12 @@ bool isDistance(const Value& value) {
     return std::isfinite(value.number(NAN));
 }
 
-void dropOtherThanDistances(const Value& map) {
+void dropOtherThanDistances(const DataStorage& store, const char* key, const Value& map) {
     if (!map.isMap()) return;
     for (const auto& [id, value] : ValueMap(map.members())) {
-        if (!isDistance(value)) map.members().erase(id);
+        if (isDistance(value)) continue;
+        store.keepAside(std::string(key) + "." + id, value, "a finite distance", "it is left out");
+        map.members().erase(id);
     }
 }
 
@@ -32,7 +34,7 @@ void LevelData::loadLevel(std::string_view levelID) {
     const LevelSettings* level = LevelPresets::getLevelSettings(levelID);
     store.addProperty(LOCKED, !level || level->coinPrice != 0);
     store.addProperty(BEST_DISTANCE, 0);
-    if (!isDistance(read(BEST_DISTANCE))) store.remove(BEST_DISTANCE);
+    if (!isDistance(read(BEST_DISTANCE))) store.setAside(BEST_DISTANCE, "a finite distance");
 
     for (const char* key : {BEST_DRIVER_ID, BEST_VEHICLE_ID}) {
         store.addDefaultValue(key, {});
@@ -41,7 +43,7 @@ void LevelData::loadLevel(std::string_view levelID) {
     for (const char* key : {BEST_DRIVER_DISTANCES, BEST_VEHICLE_DISTANCES}) {
         store.addDefaultValue(key, {});
         store.dropUnless(key, Value::Kind::Map);
-        dropOtherThanDistances(read(key));
+        dropOtherThanDistances(store, key, read(key));
     }
     _onLoaded.dispatch(*this);
 }

@@ -27,9 +27,9 @@ PlayerData::PlayerData() {
     _store.addProperty(vehicleKey, VehiclePresets::DEFAULT);
     _store.addProperty(levelKey, LevelPresets::DEFAULT);
 
-    if (!DriverPresets::exists(currentDriverID())) _store.remove(driverKey);
-    if (!VehiclePresets::getVehicleProperties(currentVehicleID())) _store.remove(vehicleKey);
-    if (!LevelPresets::getLevelSettings(currentLevelID())) _store.remove(levelKey);
+    if (!DriverPresets::exists(currentDriverID())) _store.setAside(driverKey, "the id of a driver");
+    if (!VehiclePresets::getVehicleProperties(currentVehicleID())) _store.setAside(vehicleKey, "the id of a vehicle");
+    if (!LevelPresets::getLevelSettings(currentLevelID())) _store.setAside(levelKey, "the id of a track");
 
     _driver = &DriverData::getCachedDriverData(currentDriverID());
     _vehicle = &VehicleData::getCachedVehicleData(currentVehicleID());

@@ -2,10 +2,10 @@
 
 #include "game/gameData/ParticleSettings.hpp"
 #include "game/gameData/PlayerData.hpp"
-#include "game/gameData/SavedNumber.hpp"
 #include "game/gameSetup/drivers/DriverPresets.hpp"
 #include "game/objects/terrain/grass/GrassSettings.hpp"
 #include "kelve/Game.hpp"
+#include "kelve/utils/datastructure/SavedNumber.hpp"
 #include "platform/core/Errors.hpp"
 
 namespace trx {
@@ -14,6 +14,9 @@ namespace {
 
 /// Leaves room to count on without overflowing.
 constexpr ValidRange validCounter{0, 1'000'000'000};
+
+/// The one field of a driver's entry in the driver locks.
+constexpr const char* lockedKey = "locked";
 
 }  // namespace
 
@@ -28,10 +31,17 @@ UserData::UserData(std::optional<std::string> gameID, std::optional<std::string>
       _driverLocks(userStoreName("_upl")),
       _globalData(userStoreName("_gd")),
       _miscData(userStoreName("_md")) {
-    _graphicSettingsData.addProperty(GrassSettings::GRASS_SETTING_PROP, GrassSettings::LOW);
-    _graphicSettingsData.addProperty(ParticleSettings::SHOW_OPPONENT_SMOKE_PROP, ParticleSettings::PARTICLES_MEDIUM);
-    _graphicSettingsData.addProperty(ParticleSettings::PARTICLES_SETTING_PROP, ParticleSettings::PARTICLES_MEDIUM);
-    _graphicSettingsData.addProperty(FPS_SETTING_PROP, FPS_60);
+    DataStorage& settings = _graphicSettingsData;
+    settings.addProperty(GrassSettings::GRASS_SETTING_PROP, GrassSettings::LOW);
+    settings.dropUnlessOneOf(GrassSettings::GRASS_SETTING_PROP, {1, 2, 3, 4}, "a grass setting from 1 to 4");
+    const ValueList particles{ParticleSettings::PARTICLES_OFF, ParticleSettings::PARTICLES_MEDIUM,
+                              ParticleSettings::PARTICLES_HIGH};
+    for (const char* key : {ParticleSettings::SHOW_OPPONENT_SMOKE_PROP, ParticleSettings::PARTICLES_SETTING_PROP}) {
+        settings.addProperty(key, ParticleSettings::PARTICLES_MEDIUM);
+        settings.dropUnlessOneOf(key, particles, "a particle setting of 0, 2 or 4");
+    }
+    settings.addProperty(FPS_SETTING_PROP, FPS_60);
+    settings.dropUnlessOneOf(FPS_SETTING_PROP, {FPS_30, FPS_40, FPS_60, FPS_FRIM}, "a frame rate setting");
 
     _globalData.addDefaultValue(Key::APLICATION_STARTS, false);  // reads as 0
     dropUnlessWithin(_globalData, Key::APLICATION_STARTS, validCounter);
@@ -42,9 +52,19 @@ UserData::UserData(std::optional<std::string> gameID, std::optional<std::string>
     }
     _globalData.addProperty(Key::RATE_PROMPT_PERMANENTLY_OFF, false);
     _globalData.addProperty(Key::DEFAULT_PLAYER, "");
-    if (!DriverPresets::exists(defaultPlayer())) _globalData.remove(Key::DEFAULT_PLAYER);
+    if (const std::string driver = defaultPlayer(); !driver.empty() && !DriverPresets::exists(driver)) {
+        _globalData.setAside(Key::DEFAULT_PLAYER, "the id of a driver");
+    }
 
-    for (const std::string& app : std::vector(_miscData.keys())) _miscData.dropUnless(app, Value::Kind::Number);
+    for (const std::string& driver : std::vector(_driverLocks.keys())) {
+        _driverLocks.dropUnless(driver, Value::Kind::Map);
+        const Value entry = _driverLocks.stored(driver);
+        if (entry.isMap() && entry.members().contains(lockedKey) && !entry[lockedKey].isFlag()) {
+            _driverLocks.keepAside(driver + "." + lockedKey, entry[lockedKey], "a flag", "the driver's price decides");
+            entry.members().erase(lockedKey);
+        }
+    }
+    for (const std::string& app : std::vector(_miscData.keys())) _miscData.dropUnlessOneOf(app, {0, 1}, "0 or 1");
 }
 
 UserData::~UserData() = default;

@@ -1,7 +1,7 @@
 #include "game/gameData/VehicleData.hpp"
 
 #include "game/gameData/CachedById.hpp"
-#include "game/gameData/SavedNumber.hpp"
+#include "kelve/utils/datastructure/SavedNumber.hpp"
 
 #include <array>
 

@@ -27,8 +27,8 @@ public:
     void setTankVolumeUpgrades(int count) { setUpgrades(Kind::TANK_VOLUME_UPGRADES, count); }
     int airRotationUpgrades() const { return upgrades(Kind::AIR_ROTATION_UPGRADES); }
     void setAirRotationUpgrades(int count) { setUpgrades(Kind::AIR_ROTATION_UPGRADES, count); }
-    int suspensionUpgrades() const { return upgrades(Kind::SUSPENSION_UPGRADE); }
-    void setSuspensionUpgrades(int count) { setUpgrades(Kind::SUSPENSION_UPGRADE, count); }
+    int suspensionUpgrades() const { return upgrades(Kind::SUSPENSION_UPGRADES); }
+    void setSuspensionUpgrades(int count) { setUpgrades(Kind::SUSPENSION_UPGRADES, count); }
 
     Signal<VehicleData&>& onVehicleLoaded_Sig = _onLoaded;
 };

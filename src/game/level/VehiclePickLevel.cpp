@@ -31,7 +31,7 @@ constexpr double dropHeight = 10;
 constexpr double margin = 10;
 constexpr int upgradeSpacing = 20;
 
-constexpr int upgradeOrder[] = {UpgradeConstants::ENGINE_UPGRADES, UpgradeConstants::SUSPENSION_UPGRADE,
+constexpr int upgradeOrder[] = {UpgradeConstants::ENGINE_UPGRADES, UpgradeConstants::SUSPENSION_UPGRADES,
                                 UpgradeConstants::TIRE_FRICTION_UPGRADES, UpgradeConstants::TANK_VOLUME_UPGRADES,
                                 UpgradeConstants::AIR_ROTATION_UPGRADES};
 

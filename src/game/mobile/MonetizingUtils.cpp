@@ -2,6 +2,7 @@
 
 #include "kelve/mobile/monetize/AdMobUtils.hpp"
 #include "kelve/mobile/monetize/ChartboostUtils.hpp"
+#include "kelve/utils/datastructure/SavedNumber.hpp"
 #include "kelve/utils/logger/Logger.hpp"
 #include "platform/core/Errors.hpp"
 #include "platform/core/Singleton.hpp"
@@ -18,7 +19,7 @@ MonetizingUtils::MonetizingUtils() {
     if (existingSingleton<MonetizingUtils>()) {
         throw StateError("[MonetizingUtils] Only one instance of MonetizingUtils class allowed!");
     }
-    _adCounter.addProperty(AD_COUNT, 0);
+    addWholeNumber(_adCounter, AD_COUNT, 0, {.least = 0});
 }
 
 void MonetizingUtils::showInterstitialIfPossible() {

@@ -17,7 +17,7 @@ void SafeEnqueueAssets::check(std::size_t index) {
         return;
     }
     const std::string location = _path + _names[index] + _fileExtension;
-    const auto report = [this, location, index](const std::optional<std::string>& bytes) {
+    const auto report = [this, location, index](const std::optional<std::string>& bytes, const std::string& /*why*/) {
         onFileChecked_Sig.dispatch(location, bytes.has_value());
         if (!disposed()) check(index + 1);
     };

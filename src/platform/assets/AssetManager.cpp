@@ -104,8 +104,9 @@ PictureFile AssetManager::fileOf(const Entry& entry) const {
     return {AppFolder::getInstance().resolve(entry.location), resampleRatioFor(baseNameOf(entry.location))};
 }
 
+/// A repeating texture is laid out by its pixels wherever it is drawn, so its points are its pixels at any scale.
 TextureOptions AssetManager::optionsOf(const Entry& entry) const {
-    return {.scale = _scaleFactor, .repeat = entry.repeat, .name = entry.location};
+    return {.scale = entry.repeat ? 1 : _scaleFactor, .repeat = entry.repeat, .name = entry.location};
 }
 
 // Step 0 loads nothing, so that the first frame is shown without waiting for a picture.

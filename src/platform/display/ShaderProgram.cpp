@@ -1,5 +1,6 @@
 #include "platform/display/ShaderProgram.hpp"
 
+#include "platform/core/ErrorEdge.hpp"
 #include "platform/core/Errors.hpp"
 #include "platform/core/Singleton.hpp"
 #include "platform/display/QuadBatch.hpp"
@@ -15,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -62,8 +64,15 @@ std::string binaryFolder() {
     return {};
 }
 
-/// Where the program of these sources is kept for this driver, or nothing.
-std::string binaryFile(std::string_view vertexSource, std::string_view fragmentSource) {
+/// Where the program of some sources is kept for this driver, and the hash of those sources and of the driver, which
+/// names the file and begins it.
+struct KeptBinary {
+    std::string file;
+    std::uint64_t hash = 0;
+};
+
+/// The kept binary of these sources for this driver; no file if none is kept.
+KeptBinary binaryFor(std::string_view vertexSource, std::string_view fragmentSource) {
     const std::string folder = binaryFolder();
     if (folder.empty()) return {};
     std::uint64_t hash = 0xCBF29CE484222325;
@@ -77,26 +86,38 @@ std::string binaryFile(std::string_view vertexSource, std::string_view fragmentS
     }
     mix(vertexSource);
     mix(fragmentSource);
-    return fmt::format("{}/{:016x}.bin", folder, hash);
+    // Named apart from the ".bin" files of earlier games, which began with the format: those are left alone.
+    return {fmt::format("{}/{:016x}.program", folder, hash), hash};
 }
 
-/// Links `program` from a kept binary; false if there is none, or the driver refuses it (as after an update).
-bool linkFromBinary(GLuint program, const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
+/// Links `program` from a kept binary. False if there is none, or if it is refused, which is told: a file that is not
+/// the program of its name (one copied over another, or damaged) or that the driver refuses (as after an update).
+bool linkFromBinary(GLuint program, const KeptBinary& kept, std::string_view name) {
+    std::ifstream in(kept.file, std::ios::binary);
+    if (!in) return false;
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::uint64_t hash = 0;
     GLenum format = 0;
-    if (!in.read(reinterpret_cast<char*>(&format), sizeof format)) return false;
-    const std::vector<char> binary{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (binary.empty()) return false;
-    glProgramBinary(program, format, binary.data(), static_cast<GLsizei>(binary.size()));
+    constexpr std::size_t header = sizeof hash + sizeof format;
+    const auto refuse = [&](std::string_view why) {
+        printProblem(fmt::format("the kept program \"{}\" in {} {}, and is compiled anew", name, kept.file, why));
+        return false;
+    };
+    if (bytes.size() <= header) return refuse("is cut short");
+    std::memcpy(&hash, bytes.data(), sizeof hash);
+    std::memcpy(&format, bytes.data() + sizeof hash, sizeof format);
+    if (hash != kept.hash) return refuse("belongs to other sources or another driver");
+
+    glProgramBinary(program, format, bytes.data() + header, static_cast<GLsizei>(bytes.size() - header));
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     while (glGetError() != GL_NO_ERROR) {
     }
-    return linked == GL_TRUE;
+    return linked == GL_TRUE || refuse("is refused by the driver");
 }
 
 /// Keeps a linked program for the next game. A cache that cannot be written is only not kept.
-void keepBinary(GLuint program, const std::string& file) {
+void keepBinary(GLuint program, const KeptBinary& kept) {
     GLint length = 0;
     glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
     if (length <= 0) return;
@@ -104,10 +125,12 @@ void keepBinary(GLuint program, const std::string& file) {
     GLenum format = 0;
     glGetProgramBinary(program, length, &length, &format, binary.data());
     std::error_code error;
+    const std::string& file = kept.file;
     std::filesystem::create_directories(std::filesystem::path(file).parent_path(), error);
     const std::string part = fmt::format("{}.{}", file, processId());  // games that write at once each write whole
     {
         std::ofstream out(part, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(&kept.hash), sizeof kept.hash);
         out.write(reinterpret_cast<const char*>(&format), sizeof format);
         out.write(binary.data(), length);
         if (!out) return std::filesystem::remove(part, error), void();
@@ -138,18 +161,18 @@ ShaderProgram& ShaderProgram::forPictures(std::string_view name, std::string_vie
 ShaderProgram::ShaderProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource)
     : _name(name), _handle(glCreateProgram()) {
     if (_handle == 0) throw StateError("[ShaderProgram] there is no graphics context");
-    const std::string binary = binaryFile(vertexSource, fragmentSource);
-    if (!binary.empty() && linkFromBinary(_handle, binary)) return;
+    const KeptBinary binary = binaryFor(vertexSource, fragmentSource);
+    if (!binary.file.empty() && linkFromBinary(_handle, binary, _name)) return;
 
     std::string log;
     GLint linked = GL_FALSE;
     const auto compile = [&] {
         log = attach(_handle, GL_VERTEX_SHADER, vertexSource);
         log += attach(_handle, GL_FRAGMENT_SHADER, fragmentSource);
-        if (!binary.empty()) glProgramParameteri(_handle, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+        if (!binary.file.empty()) glProgramParameteri(_handle, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
         glLinkProgram(_handle);
         glGetProgramiv(_handle, GL_LINK_STATUS, &linked);
-        if (linked && !binary.empty()) keepBinary(_handle, binary);
+        if (linked && !binary.file.empty()) keepBinary(_handle, binary);
         if (linked) return;
         std::array<char, 1024> linkLog{};
         glGetProgramInfoLog(_handle, linkLog.size(), nullptr, linkLog.data());

@@ -5,13 +5,17 @@
 #include "platform/runtime/Timers.hpp"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 namespace trx {
 
@@ -50,27 +54,49 @@ std::string AppFolder::read(std::string_view path) const {
     return readFile(resolve(path));
 }
 
-void AppFolder::readLater(std::string_view path, Callback<const std::optional<std::string>&> onComplete) {
-    const auto complete = [file = resolve(path), onComplete = std::move(onComplete)] {
+void AppFolder::readLater(std::string_view path,
+                          Callback<const std::optional<std::string>&, const std::string&> onComplete,
+                          std::size_t largest) {
+    const auto complete = [file = resolve(path), onComplete = std::move(onComplete), largest] {
         std::optional<std::string> bytes;
+        std::string failure;
         try {
-            if (onComplete) bytes = readFile(file);
-        } catch (const IOError&) {  // the receiver learns of it by getting no bytes
+            if (onComplete) bytes = readFile(file, largest);
+        } catch (const IOError& error) {
+            failure = error.what();
         }
-        onComplete(bytes);
+        onComplete(bytes, failure);
     };
     Timers::getInstance().nextTurn({&_reads, complete});
 }
 
-std::string readFile(const std::string& path) {
-    const auto failure = [&] { return IOError(fmt::format("cannot read {}: {}", path, std::strerror(errno))); };
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file) throw failure();
+std::string readFile(const std::string& path, std::size_t largest) {
+    const auto failure = [&](std::string_view why) { return IOError(fmt::format("cannot read {}: {}", path, why)); };
+    // Opened without waiting, since a named pipe would wait for a writer for ever; and only a regular file is read, as
+    // a device such as /dev/zero never ends.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) throw failure(std::strerror(errno));
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(::fdopen(descriptor, "rb"), std::fclose);
+    if (!file) {
+        const int error = errno;
+        ::close(descriptor);
+        throw failure(std::strerror(error));
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) throw failure(std::strerror(errno));
+    if (!S_ISREG(status.st_mode)) throw failure(S_ISDIR(status.st_mode) ? "it is a folder" : "it is no regular file");
+    const auto tooLarge = [&] {
+        return failure(fmt::format("it is over {} KiB, more than any such file holds", largest / 1024));
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > largest) throw tooLarge();
 
     std::string bytes;
     char block[16384];
-    while (const std::size_t size = std::fread(block, 1, sizeof block, file.get())) bytes.append(block, size);
-    if (std::ferror(file.get())) throw failure();
+    while (const std::size_t size = std::fread(block, 1, sizeof block, file.get())) {
+        if (size > largest - bytes.size()) throw tooLarge();  // it grew while it was read
+        bytes.append(block, size);
+    }
+    if (std::ferror(file.get())) throw failure(std::strerror(errno));
     return bytes;
 }
 

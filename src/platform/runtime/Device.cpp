@@ -48,11 +48,15 @@ void Device::openLink(const std::string& link, std::string_view source) {
     open(link, source);
 }
 
+bool Device::isAppId(std::string_view appId) {
+    return !appId.empty() && std::isalnum(static_cast<unsigned char>(appId.front())) &&
+           std::ranges::all_of(appId,
+                               [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_' || c == '-'; });
+}
+
 void Device::openAppPage(const std::string& appId) {
-    const bool isId =
-        !appId.empty() && std::isalnum(static_cast<unsigned char>(appId.front())) &&
-        std::ranges::all_of(appId, [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_' || c == '-'; });
-    if (!isId) return printProblem("a partner app's page is not opened: its id is no name of a desktop entry");
+    if (!isAppId(appId))
+        return printProblem("a partner app's page is not opened: its id is no name of a desktop entry");
     open("appstream://" + appId, "a partner app's page");
 }
 

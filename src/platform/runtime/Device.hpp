@@ -28,6 +28,9 @@ public:
     void openLink(const std::string& link, std::string_view source = "a link");
     /// Shows an app's page in the software centre. `appId` is the name of its desktop entry, without ".desktop".
     void openAppPage(const std::string& appId);
+    /// Whether `appId` can be the name of a desktop entry: letters, digits, ".", "_" and "-", and a letter or a digit
+    /// first, so that the opener cannot take it for an option.
+    static bool isAppId(std::string_view appId);
 
     std::string clipboard() const;
     void setClipboard(const std::string& text);

@@ -3,6 +3,7 @@
 #include "platform/core/Errors.hpp"
 #include "platform/core/Singleton.hpp"
 #include "platform/runtime/AppFolder.hpp"
+#include "platform/runtime/Device.hpp"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,9 @@ namespace trx {
 namespace {
 
 using Json = nlohmann::json;
+
+/// A real settings file holds a few kilobytes; one larger than this would only fill the memory.
+constexpr std::size_t largestFile = 1 << 20;
 
 struct Field;
 using Fields = std::vector<Field>;
@@ -85,6 +89,8 @@ void read(const Json& json, const std::string& place, std::vector<PartnerApp>* a
         read(row, rowPlace, fields);
         for (const Field& field : fields) require(row.contains(field.key), rowPlace + "." + field.key, "is missing");
         require(app.currency == "coin" || app.currency == "ruby", rowPlace + ".currency", "must be coin or ruby");
+        require(Device::isAppId(app.packageId), rowPlace + ".packageId",
+                "must be a desktop entry's name: letters, digits, '.', '_' and '-', from a letter or digit on");
     }
 }
 
@@ -142,7 +148,14 @@ Settings& Settings::getInstance() {
 }
 
 Settings Settings::load(const std::string& path) {
-    const std::string text = readFile(path);
+    const std::string text = readFile(path, largestFile);
+    // The parser takes a NUL for the end of the text, and would let whatever follows it pass.
+    if (const std::size_t nul = text.find('\0'); nul != std::string::npos) {
+        const std::size_t lineStart = text.rfind('\n', nul) + 1;  // 0 on the first line, as npos + 1 wraps
+        throw IOError(fmt::format("bad settings file {}: parse error at line {}, column {}: a NUL byte", path,
+                                  1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n'),
+                                  nul - lineStart + 1));
+    }
     Settings settings;
     try {
         read(Json::parse(text), "", fieldsOf(settings));

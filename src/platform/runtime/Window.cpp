@@ -1,7 +1,9 @@
 #include "platform/runtime/Window.hpp"
 
+#include "platform/core/ErrorEdge.hpp"
 #include "platform/core/Errors.hpp"
 #include "platform/runtime/AppFolder.hpp"
+#include "platform/runtime/QuietStderr.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 #include <GLES3/gl3.h>
@@ -128,10 +130,15 @@ void Window::close() {
 }
 
 void Window::setIcon() {
-    if (SDL_Surface* icon = IMG_Load(AppFolder::getInstance().resolve("icon.png").c_str())) {
-        SDL_SetWindowIcon(_window, icon);
-        SDL_FreeSurface(icon);
+    const std::string file = AppFolder::getInstance().resolve("icon.png");
+    SDL_Surface* icon = nullptr;
+    {
+        const QuietStderr quiet;  // the image library's decoder prints its own complaint, which names no file
+        icon = IMG_Load(file.c_str());
     }
+    if (!icon) return printProblem(fmt::format("the window's icon {} cannot be read: {}", file, IMG_GetError()));
+    SDL_SetWindowIcon(_window, icon);
+    SDL_FreeSurface(icon);
 }
 
 PixelSize Window::drawableSize() const {

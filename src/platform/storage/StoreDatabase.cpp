@@ -18,6 +18,14 @@ public:
     using IOError::IOError;
 };
 
+/// A sound database, but another program's: it has tables, and none of ours.
+class ForeignFile : public DamagedFile {
+public:
+    using DamagedFile::DamagedFile;
+};
+
+constexpr const char* foreignFile = "holds another program's tables and no saved progress";
+
 std::string columnText(sqlite3_stmt* statement, int column) {
     if (column >= sqlite3_column_count(statement)) return {};
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
@@ -34,6 +42,9 @@ StoreDatabase::StoreDatabase(std::string path) : _path(std::move(path)) {
     // SQLite would take a file that has been cut down to nothing for a new one.
     if (std::error_code error; std::filesystem::file_size(_path, error) <= 1) setFileAside();
     try {
+        connect();
+    } catch (const ForeignFile&) {
+        setFileAside(foreignFile, ".foreign");
         connect();
     } catch (const DamagedFile&) {
         setFileAside();
@@ -55,6 +66,11 @@ void StoreDatabase::connect() {
     if (!columns.empty() && !(columns.contains("name") && columns.contains("json"))) {
         throw DamagedFile(_path + " holds no stores");
     }
+    // Ours are made together with the file, so tables without them are someone else's, and not written into.
+    const Rows others = execute(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' ESCAPE '!' "
+        "AND name NOT IN ('stores', 'damaged_stores', 'damaged_values')");
+    if (columns.empty() && !others.empty()) throw ForeignFile(fmt::format("{} {}", _path, foreignFile));
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     execute("PRAGMA journal_mode = WAL");
@@ -62,18 +78,18 @@ void StoreDatabase::connect() {
     execute("CREATE TABLE IF NOT EXISTS stores(name TEXT PRIMARY KEY, json TEXT NOT NULL)");
 }
 
-void StoreDatabase::setFileAside() {
+void StoreDatabase::setFileAside(std::string_view why, std::string_view suffix) {
     namespace fs = std::filesystem;
     _connection.reset();
 
     std::error_code error;
-    std::string aside = _path + ".damaged";
-    for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.damaged{}", _path, number);
+    std::string aside = _path + std::string(suffix);
+    for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}{}{}", _path, suffix, number);
     for (const char* suffix : {"-wal", "-shm", ""}) {
         if (fs::exists(_path + suffix, error)) fs::rename(_path + suffix, aside + suffix, error);
         if (error) throw IOError(fmt::format("{} is damaged and cannot be moved: {}", _path, error.message()));
     }
-    printProblem(fmt::format("{} is damaged; it is kept as {}, and progress starts afresh", _path, aside));
+    printProblem(fmt::format("{} {}; it is kept as {}, and progress starts afresh", _path, why, aside));
 }
 
 template <class Function>
@@ -92,8 +108,10 @@ StoreDatabase::Rows StoreDatabase::readAll() {
     return execute("SELECT name, json FROM stores");
 }
 
-void StoreDatabase::write(const Rows& rows, const std::vector<KeptValue>& kept) {
+void StoreDatabase::write(const Rows& rows, const std::vector<KeptValue>& kept, const Rows& keptStores) {
     inTransaction([&] {
+        if (!keptStores.empty()) execute("CREATE TABLE IF NOT EXISTS damaged_stores(name, json)");
+        for (const auto& [name, json] : keptStores) execute("INSERT INTO damaged_stores VALUES(?, ?)", {name, json});
         if (!kept.empty()) execute("CREATE TABLE IF NOT EXISTS damaged_values(store, key, json)");
         for (const auto& [store, key, json] : kept) {
             execute("INSERT INTO damaged_values VALUES(?, ?, ?)", {store, key, json});

@@ -29,8 +29,8 @@ public:
 
     Rows readAll();
     /// Writes all of the rows or none. An empty text deletes its row. The kept values go to the table
-    /// `damaged_values` in the same transaction.
-    void write(const Rows& rows, const std::vector<KeptValue>& kept = {});
+    /// `damaged_values`, and the kept stores to `damaged_stores`, in the same transaction.
+    void write(const Rows& rows, const std::vector<KeptValue>& kept = {}, const Rows& keptStores = {});
     /// Moves a row that cannot be understood to the table `damaged_stores`, and reports it.
     void setRowAside(const std::string& name);
 
@@ -42,7 +42,9 @@ private:
     };
 
     void connect();
-    void setFileAside();
+    /// Renames the file and its journals to the first free name of the path and `suffix`, with a number after the
+    /// first, so that a fresh one can be made. `why` follows the path on stderr.
+    void setFileAside(std::string_view why = "is damaged", std::string_view suffix = ".damaged");
     /// Runs one statement; returns the first two columns of its result.
     Rows execute(const char* sql, std::initializer_list<std::string_view> parameters = {});
     template <class Function>

@@ -35,8 +35,10 @@ void Stores::open(const std::string& folder) {
     if (_database || !_stores.empty()) throw StateError("[Stores] opened after their first use");
     _database = std::make_unique<StoreDatabase>(folder + "/progress.db");
     for (const auto& [name, json] : _database->readAll()) {
-        if (const auto data = parseJson(json); data && data->isMap()) {
+        std::vector<OverwrittenMember> overwritten;
+        if (const auto data = parseJson(json, &overwritten); data && data->isMap()) {
             _stores[name] = {*data, json};
+            if (!overwritten.empty()) keepOverwritten(name, overwritten);
         } else {
             _database->setRowAside(name);
         }
@@ -64,21 +66,50 @@ void Stores::flushChanged() {
     for (const auto& [name, store] : _stores) guarded([this, &name = name] { flush(name); });
 }
 
-void Stores::keepAside(const std::string& name, const std::string& key, const Value& value, std::string_view expected) {
+std::string Stores::inFile() const {
+    return _database ? " in " + _database->path() : "";
+}
+
+void Stores::keepAside(const std::string& name, const std::string& key, const Value& value, std::string_view expected,
+                       std::string_view outcome) {
     _keptAside.push_back({name, key, toJson(value)});
-    const std::string file = _database ? " in " + _database->path() : "";
     printProblem(
         fmt::format("the saved \"{}\" of the store \"{}\"{} is not {}; it is kept in the table "
-                    "damaged_values, and its default is used",
-                    key, name, file, expected));
+                    "damaged_values, and {}",
+                    key, name, inFile(), expected, outcome));
+}
+
+void Stores::keepStoreAside(const std::string& name, const Value& content, std::string_view fault) {
+    _storesKeptAside[name] = toJson(content);
+    printProblem(fmt::format("the store \"{}\"{} {}; it is kept in the table damaged_stores", name, inFile(), fault));
+}
+
+void Stores::keepOverwritten(const std::string& name, const std::vector<OverwrittenMember>& overwritten) {
+    std::string keys;
+    for (const auto& [path, value] : overwritten) {
+        _keptAside.push_back({name, path, toJson(value)});
+        const std::string key = fmt::format("\"{}\"", path);
+        if (keys.find(key) == std::string::npos) keys += (keys.empty() ? "" : ", ") + key;
+    }
+    printProblem(
+        fmt::format("the store \"{}\"{} gives {} more than once; the last is used, and the earlier are kept "
+                    "in the table damaged_values",
+                    name, inFile(), keys));
+    // Written again at once, so that the next start finds each key once.
+    Store& store = _stores[name];
+    store.flushedJson = toJson(store.data);
+    _uncommitted[name] = store.flushedJson;
 }
 
 bool Stores::commit() {
     const bool wasFailing = _failing;
     try {
-        if (_database && !(_uncommitted.empty() && _keptAside.empty())) _database->write(_uncommitted, _keptAside);
+        if (_database && !(_uncommitted.empty() && _keptAside.empty() && _storesKeptAside.empty())) {
+            _database->write(_uncommitted, _keptAside, _storesKeptAside);
+        }
         _uncommitted.clear();
         _keptAside.clear();
+        _storesKeptAside.clear();
         _failing = false;
     } catch (const IOError& error) {
         if (!_failing) printProblem(std::string("progress is not saved: ") + error.what());

@@ -3,6 +3,7 @@
 #include "platform/core/Signal.hpp"
 #include "platform/core/Value.hpp"
 #include "platform/storage/StoreDatabase.hpp"
+#include "platform/storage/ValueJson.hpp"
 
 #include <map>
 #include <memory>
@@ -34,8 +35,13 @@ public:
     void flushChanged();
 
     /// Keeps a value that the store's owner cannot use, and is about to remove, in the table `damaged_values` with
-    /// the next commit, and names it on stderr. `expected` says what it should have been, such as "a flag".
-    void keepAside(const std::string& name, const std::string& key, const Value& value, std::string_view expected);
+    /// the next commit, and names it on stderr. `expected` says what it should have been, such as "a flag", and
+    /// `outcome` what the owner does instead.
+    void keepAside(const std::string& name, const std::string& key, const Value& value, std::string_view expected,
+                   std::string_view outcome = "its default is used");
+    /// Keeps the content of a store that its owner cannot use, and is about to replace, in the table
+    /// `damaged_stores` with the next commit, and names it on stderr. `fault` says what is wrong with it.
+    void keepStoreAside(const std::string& name, const Value& content, std::string_view fault);
 
     /// Writes what has been flushed; happens by itself at the end of each frame. A failure is reported and returns
     /// false, and the same content is tried again later.
@@ -56,11 +62,15 @@ private:
     };
 
     void commitFrame(double seconds);
+    /// Where stderr messages say the stores lie: " in " and the file, or nothing while they live in memory.
+    std::string inFile() const;
+    void keepOverwritten(const std::string& name, const std::vector<OverwrittenMember>& overwritten);
     void saveEverything();
 
     std::map<std::string, Store> _stores;
     std::map<std::string, std::string> _uncommitted;
     std::vector<StoreDatabase::KeptValue> _keptAside;
+    StoreDatabase::Rows _storesKeptAside;
     std::unique_ptr<StoreDatabase> _database;
     bool _failing = false;
     double _secondsToRetry = 0;

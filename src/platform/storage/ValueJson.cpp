@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <map>
 
 namespace trx {
 
@@ -59,14 +60,76 @@ bool limitNesting(int depth, Json::parse_event_t, Json&) {
     return true;
 }
 
+/// Follows the parser through the text and notes each member that a later one of the same key replaces.
+class DuplicateFinder {
+public:
+    explicit DuplicateFinder(std::vector<OverwrittenMember>& overwritten) : _overwritten(overwritten) {}
+
+    bool operator()(int depth, Json::parse_event_t event, Json& parsed) {
+        limitNesting(depth, event, parsed);
+        using Event = Json::parse_event_t;
+        switch (event) {
+            case Event::object_start: _open.push_back({.isMap = true}); break;
+            case Event::array_start: _open.push_back({.isMap = false}); break;
+            case Event::key: _open.back().key = parsed.get<std::string>(); break;
+            case Event::object_end:
+            case Event::array_end:
+                _open.pop_back();
+                finished(parsed);
+                break;
+            case Event::value: finished(parsed); break;
+        }
+        return true;
+    }
+
+private:
+    struct Container {
+        bool isMap = false;
+        std::string key;
+        std::size_t index = 0;
+        std::map<std::string, Json, std::less<>> members;
+    };
+
+    void finished(const Json& value) {
+        if (_open.empty()) return;
+        Container& container = _open.back();
+        if (!container.isMap) {
+            ++container.index;
+            return;
+        }
+        const auto [member, isNew] = container.members.try_emplace(container.key, value);
+        if (isNew) return;
+        _overwritten.push_back({path(), decode(member->second)});
+        member->second = value;
+    }
+
+    std::string path() const {
+        std::string path;
+        for (const Container& container : _open) {
+            if (!path.empty()) path += '.';
+            path += container.isMap ? container.key : std::to_string(container.index);
+        }
+        return path;
+    }
+
+    std::vector<OverwrittenMember>& _overwritten;
+    std::vector<Container> _open;
+};
+
 }  // namespace
 
 std::string toJson(const Value& value) {
     return encode(value.toPlain()).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::optional<Value> parseJson(std::string_view text) {
+std::optional<Value> parseJson(std::string_view text, std::vector<OverwrittenMember>* overwritten) {
     try {
+        if (overwritten) {
+            std::vector<OverwrittenMember> found;
+            Value value = decode(Json::parse(text, DuplicateFinder(found)));
+            overwritten->insert(overwritten->end(), found.begin(), found.end());
+            return value;
+        }
         return decode(Json::parse(text, limitNesting));
     } catch (const std::exception&) {
         return std::nullopt;

@@ -3,6 +3,8 @@
 #include "platform/core/Value.hpp"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace trx {
 
@@ -10,7 +12,15 @@ namespace trx {
 /// `{"$number":"Infinity"}`, and a key that really begins with "$" gets a second one.
 std::string toJson(const Value& value);
 
-/// Reads what toJson() writes; none for a text that is no JSON or is nested absurdly deep.
-std::optional<Value> parseJson(std::string_view text);
+/// A member that JSON text gives more than once: where it lies (keys and list positions joined by "."), and a value
+/// that a later one replaced.
+struct OverwrittenMember {
+    std::string path;
+    Value value;
+};
+
+/// Reads what toJson() writes; none for a text that is no JSON or is nested absurdly deep. A key given twice in one
+/// map takes its last value; with `overwritten`, the earlier values are listed there.
+std::optional<Value> parseJson(std::string_view text, std::vector<OverwrittenMember>* overwritten = nullptr);
 
 }  // namespace trx

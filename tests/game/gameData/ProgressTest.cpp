@@ -285,7 +285,7 @@ TEST(Upgrades, StatsFollowTheirOwnVehiclesRecord) {
     EXPECT_EQ(VehicleStats::getCachedVehicleStats("MUSTANG").topSpeedBonus(), 4.5);
     EXPECT_EQ(VehicleStats::getCachedVehicleStats("MONSTERTRUCK")._distanceJoinFrequencyBonus, 0.4);
     EXPECT_EQ(VehicleStats::getCachedVehicleStats("MONSTERTRUCK")._suspensionPowerDownBonus, 0.004);
-    EXPECT_EQ(VehicleStats::getNewVehicleStats("MONSTERTRUCK_GOLD")->maxUpgrades(UpgradeConstants::SUSPENSION_UPGRADE),
+    EXPECT_EQ(VehicleStats::getNewVehicleStats("MONSTERTRUCK_GOLD")->maxUpgrades(UpgradeConstants::SUSPENSION_UPGRADES),
               15);
     EXPECT_EQ(VehicleStats::getNewVehicleStats("KART_GOLD")->maxEngineUpgrades(), 3);
 }

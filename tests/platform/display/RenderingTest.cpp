@@ -14,6 +14,7 @@
 #include "platform/runtime/AppFolder.hpp"
 #include "platform/runtime/FrameLoop.hpp"
 #include "support/AllocationCounter.hpp"
+#include "support/CapturedStderr.hpp"
 #include "support/RuntimeFixture.hpp"
 
 #include <fmt/core.h>
@@ -306,7 +307,7 @@ TEST_F(Rendering, ACustomVertexBufferIsDrawnWithItsObjectsTransformAndAlpha) {
     EXPECT_EQ(swatch->drawn, drawn + 2);
 }
 
-TEST_F(Rendering, ProgramsAreLinkedFromTheBinariesThatAnEarlierGameKeptUnlessTheDriverRefusesThem) {
+TEST_F(Rendering, ProgramsAreLinkedFromTheBinariesThatAnEarlierGameKeptAndOneThatIsNotTheirsIsReplaced) {
     const std::filesystem::path folder = dataFolder.path() + "/programs";
     ShaderProgram::keepBinariesIn(folder);
     const auto paint = [&](const char* rgb) {  // by a program of its own, made afresh
@@ -333,13 +334,25 @@ TEST_F(Rendering, ProgramsAreLinkedFromTheBinariesThatAnEarlierGameKeptUnlessThe
     EXPECT_EQ(paint(blueSource), blue);
     ASSERT_EQ(kept().size(), 2U);
     const std::filesystem::path blueFile = kept().front() == redFile ? kept().back() : kept().front();
-
-    std::filesystem::copy_file(blueFile, redFile, std::filesystem::copy_options::overwrite_existing);
+    const std::string blueBinary = readFile(blueFile);
+    EXPECT_EQ(stderrOf([&] { EXPECT_EQ(paint(redSource), red); }), "");
+    std::ofstream(redFile, std::ios::binary | std::ios::trunc) << redBinary.substr(0, 8) + blueBinary.substr(8);
     EXPECT_EQ(paint(redSource), blue) << "linked from what was kept under the red program's name, not compiled";
 
-    std::ofstream(redFile, std::ios::binary | std::ios::trunc) << std::string(300, 'x');
-    EXPECT_EQ(paint(redSource), red);
-    EXPECT_EQ(readFile(redFile), redBinary) << "the refused binary is replaced";
+    const std::pair<const char*, std::string> damages[] = {
+        {"the blue program's binary, whole", blueBinary},
+        {"cut short", redBinary.substr(0, 11)},
+        {"the red program's header over bytes that are no binary", redBinary.substr(0, 12) + std::string(300, 'x')},
+        {"empty", ""},
+    };
+    for (const auto& [damage, bytes] : damages) {
+        std::ofstream(redFile, std::ios::binary | std::ios::trunc) << bytes;
+        EXPECT_THAT(stderrOf([&] { EXPECT_EQ(paint(redSource), red) << damage; }),
+                    IsOneLineAbout(redFile.filename().string()))
+            << damage;
+        EXPECT_EQ(readFile(redFile), redBinary) << damage << ": the refused binary is replaced";
+        EXPECT_EQ(stderrOf([&] { EXPECT_EQ(paint(redSource), red) << damage; }), "") << damage;
+    }
     EXPECT_EQ(kept().size(), 2U);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/core/Errors.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/TextureAtlas.hpp"
+#include "platform/runtime/Device.hpp"
 #include "platform/runtime/Settings.hpp"
 #include "support/CapturedStderr.hpp"
 #include "support/Mutator.hpp"
@@ -45,6 +46,7 @@ TEST_F(DamagedFiles, SettingsAreUsableOrRefused) {
         for (const PartnerApp& app : settings.partnerApps) {
             EXPECT_GE(app.reward, 0);
             EXPECT_THAT(app.currency, testing::AnyOf("coin", "ruby"));
+            EXPECT_TRUE(Device::isAppId(app.packageId)) << app.packageId;
         }
     });
 }

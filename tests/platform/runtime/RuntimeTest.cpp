@@ -14,6 +14,7 @@
 
 #include <GLES3/gl3.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <thread>
@@ -25,6 +26,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::ThrowsMessage;
 
 class RuntimeTest : public RuntimeFixture {
 protected:
@@ -167,12 +169,30 @@ TEST_F(RuntimeTest, FilesAreListedInOrderAndReadOnALaterTurn) {
     EXPECT_THROW(assets.read("f/b"), IOError);
 
     for (const char* path : {"f/a", "f/missing"}) {
-        assets.readLater(
-            path, {this, [&](const std::optional<std::string>& bytes) { notes.push_back(bytes.value_or("none")); }});
+        assets.readLater(path, {this, [&](const std::optional<std::string>& bytes, const std::string& why) {
+                                    notes.push_back(bytes.value_or(why));
+                                }});
     }
     EXPECT_THAT(notes, ElementsAre());
     skip(1);
-    EXPECT_THAT(notes, ElementsAre(std::string("x\0y", 3), "none"));
+    EXPECT_THAT(notes, ElementsAre(std::string("x\0y", 3), AllOf(HasSubstr("cannot read"), HasSubstr("f/missing"))));
+}
+
+TEST_F(RuntimeTest, OnlyARegularFileWithinItsSizeIsRead) {
+    const std::string pipe = dataFolder.path() + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string large = dataFolder.write("large", std::string(2000, 'x'));
+    EXPECT_EQ(readFile(large, 2000).size(), 2000U);
+    const std::pair<std::string, const char*> refused[] = {
+        {large, "over 1 KiB"},
+        {pipe, "no regular file"},  // and at once: opening it for reading would wait for a writer
+        {"/dev/zero", "no regular file"},
+        {dataFolder.path(), "a folder"},
+        {dataFolder.path() + "/missing", "No such file"},
+    };
+    for (const auto& [path, why] : refused) {
+        EXPECT_THAT([&] { readFile(path, 1999); }, ThrowsMessage<IOError>(AllOf(HasSubstr(path), HasSubstr(why))));
+    }
 }
 
 TEST_F(RuntimeTest, AnEmptyLinkOpensNothing) {

@@ -24,6 +24,11 @@ TEST(Settings, AFileOverlaysTheDefaults) {
     EXPECT_EQ(settings.adverts.bannerUnitId, Settings().adverts.bannerUnitId);
     ASSERT_EQ(settings.partnerApps.size(), 1u);
     EXPECT_EQ(settings.partnerApps[0].reward, 9);
+    EXPECT_EQ(settingsOf("\xEF\xBB\xBF"
+                         R"({"ratingAppId": "r"})")
+                  .ratingAppId,
+              "r")
+        << "after a byte-order mark";
 }
 
 TEST(Settings, AComplaintNamesThePlace) {
@@ -35,6 +40,9 @@ TEST(Settings, AComplaintNamesThePlace) {
         {R"({"adverts": {"bannerUnitId": ""}})", "unit ids"},
         {R"({"partnerApps": [{"reward": -1}]})", "partnerApps[0].reward"},
         {R"({"partnerApps": [{}]})", "partnerApps[0].promoId is missing"},
+        {R"({"partnerApps": [{"promoId": "p", "reward": 9, "currency": "ruby", "title": "t", "packageId": "--help",
+             "saveId": "s", "thumbnail": "n"}]})",
+         "partnerApps[0].packageId must be a desktop entry's name"},
     };
     for (const auto& [json, complaint] : cases) {
         EXPECT_THAT([text = json] { settingsOf(text); },
@@ -52,11 +60,21 @@ TEST(Settings, ASyntaxErrorIsPlacedWithoutQuotingTheFile) {
         {"{\"social\": {\"appId\": \"s3cr3t\xFF\"}}", "ill-formed UTF-8 byte"},
         {"{\"social\": {\"appId\": s3cr3t}}", "invalid literal"},
         {"{\"social\": {\"appId\": \"s3cr3t\" \"s3cr3t\"}}", "unexpected string literal; expected '}'"},
+        {std::string("{\"social\": {}}\0{\"appId\": \"s3cr3t\"}", 34), "line 1, column 15: a NUL byte"},
+        {std::string("{\n\"social\": {\"appId\": \"s3\0cr3t\"}}", 33), "line 2, column 24: a NUL byte"},
     };
     for (const auto& [json, place] : cases) {
         EXPECT_THAT([text = json] { settingsOf(text); },
                     testing::ThrowsMessage<IOError>(AllOf(HasSubstr(place), Not(HasSubstr("s3")))))
             << json;
+    }
+}
+
+TEST(Settings, OnlyARegularFileOfASettingsFilesSizeIsRead) {
+    const TemporaryFolder folder;
+    const std::string large = folder.write("large.json", std::string(2 << 20, ' ') + "{}");
+    for (const std::string& path : {large, std::string("/dev/zero")}) {
+        EXPECT_THAT([&] { Settings::load(path); }, testing::ThrowsMessage<IOError>(HasSubstr("cannot read " + path)));
     }
 }
 

@@ -226,9 +226,12 @@ TEST_F(StoresTest, AMutatedRowOpensAsAMapOrIsKeptAsideAndNamed) {
         meddle("INSERT OR REPLACE INTO stores VALUES('rich', '" + replaceAll(damaged, "'", "''") + "')");
         const std::string said = stderrOf([&] { reopen(); });
         if (!said.empty()) {
-            ++keptAside;
             EXPECT_THAT(said, IsOneLineAbout("\"rich\""));
-            EXPECT_EQ(stores().data("rich"), Value::map());
+            // A key given twice keeps the rest of the store.
+            if (said.find("more than once") == std::string::npos) {
+                ++keptAside;
+                EXPECT_EQ(stores().data("rich"), Value::map());
+            }
         }
         EXPECT_TRUE(stores().data("rich").isMap());
         EXPECT_EQ(saved("good"), Value(1));

@@ -329,7 +329,8 @@ TEST_F(Buying, TheGarageSellsUpgradesAndTheGameOverWindowBonuses) {
     game.event(ScreenNavID::CHANGE_SCREEN, LevelEvents::toGarage());
     game.untilScreen("scr_sps");
     game.wait(30);
-    game.event(BuyUpgradeWindow::BUY_UPGRADE_WINDOW, Value::map({{"upgradeID", UpgradeConstants::SUSPENSION_UPGRADE}}));
+    game.event(BuyUpgradeWindow::BUY_UPGRADE_WINDOW,
+               Value::map({{"upgradeID", UpgradeConstants::SUSPENSION_UPGRADES}}));
     game.press("buy");
     game.press(GameEvent::CLOSE_WINDOW);
     game.untilWindow("");

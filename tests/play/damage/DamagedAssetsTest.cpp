@@ -92,6 +92,7 @@ const std::pair<std::optional<std::string>, const char*> unreadableEnglish[] = {
     {"", "locale.txt holds no texts"},
     {"# Trundlax: English\n\n  = \n", "locale.txt holds no texts"},
     {std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0=\x01", 13), "locale.txt is damaged: "},
+    {std::string(2 << 20, '\n') + "BTN_PLAY = Play", "locale.txt: it is over 1024 KiB"},
 };
 
 class WithoutEnglishTexts : public DamagedAssets {};

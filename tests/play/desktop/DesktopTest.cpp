@@ -32,8 +32,9 @@ protected:
         until("the display server", [this] { return readFile(folder / "display").ends_with('\n'); });
         display = ":" + std::to_string(std::stoi(readFile(folder / "display")));
         game.emplace(
-            fmt::format("env DISPLAY={0} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy '{1}/../trundlax' --window "
-                        "427x240 --data-dir '{2}/data' --settings '{2}/settings.json' 2>'{2}/errors'",
+            fmt::format("env DISPLAY={0} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_CACHE_HOME='{2}/cache' "
+                        "'{1}/../trundlax' --window 427x240 --data-dir '{2}/data' --settings '{2}/settings.json' "
+                        "2>'{2}/errors'",
                         display, AppFolder::getInstance().root(), folder.path()));
     }
 

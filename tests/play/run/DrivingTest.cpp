@@ -1,3 +1,4 @@
+#include "game/display/advancedFont/textfield/MTextField.hpp"
 #include "game/display/hud/ComboMessage.hpp"
 #include "game/gameSetup/experience/DriverExperienceFunction.hpp"
 #include "game/level/run/TiltHints.hpp"
@@ -7,6 +8,8 @@
 #include "kelve/screen/ScreenManager.hpp"
 #include "platform/audio/SoundManager.hpp"
 #include "platform/core/MissingContent.hpp"
+#include "platform/display/Bitmap.hpp"
+#include "platform/display/Image.hpp"
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
 #include "play/run/RunFixture.hpp"
@@ -75,7 +78,7 @@ TEST_F(Driving, AWholeRunIsPaidOutAndStillThereAfterARestart) {
     carryTo(19500);
     driveUntil("the milestone", [&] { return run().milestones().next() == 40000; });
     game.wait();
-    EXPECT_THAT(hudTexts(), IsSupersetOf({"200m Completed!", "2000", "200m / 400m (", "200m)"}));
+    EXPECT_THAT(hudTexts(), IsSupersetOf({"200m Completed!", "+       2000", "200m / 400m (", "200m)"}));
     EXPECT_THAT(hudTexts(), Not(Contains("New Record!")));
 
     crash();
@@ -170,7 +173,7 @@ TEST_F(Driving, StuntsPayAndChargeTheTurboWhichItsButtonFires) {
     game.waitUntil(
         "a flip", [&] { return stats().currencyBonusCollected >= 500; }, 400);
     game.touchUp(gasPedal);
-    EXPECT_THAT(hudTexts(), IsSupersetOf({"1x back flip<br>", "500"}));
+    EXPECT_THAT(hudTexts(), IsSupersetOf({"1x back flip<br>", "+       500"}));
     EXPECT_THAT(hudTexts(), Contains(EndsWith("x AIR<br>")));
     EXPECT_EQ(coins() - before, stats().currencyBonusCollected);
     EXPECT_GT(run().turboMode()._currentBonus - charge, 520);
@@ -262,12 +265,62 @@ TEST_F(Driving, AMessageThatIsHiddenWhileFadingDoesNotSwallowTheNext) {
         return textsIn(*message);
     };
     message->_showMessage("first", 10, 20);
-    EXPECT_THAT(play(25), UnorderedElementsAre("first", "+", "10"));
+    EXPECT_THAT(play(25), UnorderedElementsAre("first", "+       10"));
     message->_hide();
     EXPECT_THAT(play(15), IsEmpty());
     message->_showMessage("second");
     EXPECT_THAT(play(250), ElementsAre("second"));
     EXPECT_THAT(play(14), IsEmpty());
+}
+
+// The reward is one text, "+", seven blanks and the amount, and its coin fills the room that the blanks leave.
+TEST_F(Driving, AStuntsCoinStandsInTheBlanksBetweenThePlusAndTheAmount) {
+    game.boot();
+    for (const int coins : {5, 200, 12345}) {
+        SCOPED_TRACE(coins);
+        const auto message = make<ComboMessage>();
+        message->_showMessage("2x AIR<br>", coins);
+        for (int frame = 0; frame < 60; ++frame) message->_update();  // popped in, and still holding
+
+        MTextField* reward = nullptr;
+        Image* coin = nullptr;
+        for (DisplayObject* object : shownIn(*message)) {
+            if (auto* text = dynamic_cast<MTextField*>(object); text && text->_getText().starts_with('+'))
+                reward = text;
+            if (auto* image = dynamic_cast<Image*>(object); image && !dynamic_cast<MTextField*>(image->parent())) {
+                coin = image;
+            }
+        }
+        ASSERT_TRUE(reward && coin);
+        EXPECT_EQ(reward->_getText(), "+       " + std::to_string(coins));
+
+        // The columns of the text's picture that hold its white letters, in stage points.
+        const Bitmap& picture = *reward->_bitmapData();
+        const DisplayObject& shown = *reward->getChildAt(0);
+        std::vector<double> inked;
+        for (int column = 0; column < picture.width(); ++column) {
+            for (int row = 0; row < picture.height(); ++row) {
+                if (picture.at(column, row).a < 250 || picture.at(column, row).b < 250) continue;
+                const double along = (column + 0.5) * shown.localBounds().width / picture.width();
+                inked.push_back(shown.localToGlobal({along, 0}).x);
+                break;
+            }
+        }
+        ASSERT_FALSE(inked.empty());
+        // The widest gap between inked columns is the blanks'.
+        std::size_t gap = 0;
+        for (std::size_t column = 1; column + 1 < inked.size(); ++column) {
+            if (inked[column + 1] - inked[column] > inked[gap + 1] - inked[gap]) gap = column;
+        }
+        const double plusEnd = inked[gap];
+        const double amountStart = inked[gap + 1];
+        const double coinLeft = coin->localToGlobal({0, 0}).x;
+        const double coinRight = coin->localToGlobal({coin->localBounds().width, 0}).x;
+        EXPECT_GT(coinLeft, plusEnd);
+        EXPECT_LT(coinRight, amountStart);
+        EXPECT_GT(coinRight - coinLeft, 0.6 * (amountStart - plusEnd)) << "the coin leaves the room half empty";
+        message->dispose();
+    }
 }
 
 }  // namespace

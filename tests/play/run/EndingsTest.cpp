@@ -11,6 +11,8 @@
 #include "kelve/screen/ALevelScreen.hpp"
 #include "kelve/utils/analytics/Tracker.hpp"
 #include "platform/display/Bitmap.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/RenderTexture.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/AppFolder.hpp"
 #include "platform/services/Analytics.hpp"
@@ -30,6 +32,7 @@ constexpr double pastTheContinueLine = 33000;
 
 class Endings : public RunFixture {
 protected:
+    void expectPhotoOfFurthestMetre();
     int experienceOfRun() const {
         return toInt32(DriverExperienceFunction::_getExperience(stats().distanceTraveled()));
     }
@@ -165,6 +168,64 @@ TEST_F(Endings, ThePhotosDistanceIsPaintedAheadInThePauseAndWhileTheWreckIsShown
     game.wait(165);
     EXPECT_EQ(game.windowName(), "");
     EXPECT_TRUE(paintedAhead()) << "while the wreck is shown";
+}
+
+// The photo shows the run's furthest point in whole metres, as the records keep it, also when that has moved on since
+// the distance was written ahead. The window's own distance is where the vehicle ended, which may lie a metre beyond:
+// the furthest point is sampled on every fourth frame only.
+void Endings::expectPhotoOfFurthestMetre() {
+    Bitmap photo;  // while the print shows it whole
+    game.waitUntil("the print", [&] {
+        if (game.windowName() != "GameOverWindow") return false;
+        for (DisplayObject* object : shownIn(*game.window())) {
+            auto* image = dynamic_cast<Image*>(object);
+            auto* picture = image ? dynamic_cast<RenderTexture*>(image->texture()) : nullptr;
+            if (picture && picture->width() == Stage::getInstance().area().width) photo = picture->toBitmap();
+        }
+        return !photo.empty();
+    });
+    const int furthest = LevelStats::wholeMeters(stats().currentBestDistance);
+    EXPECT_EQ(furthest, LevelStats::wholeMeters(run().milestones().furthest()));
+    EXPECT_THAT(windowTexts(), Contains(fmt::format("{} m", toInt32(stats().distanceTraveledInMeters()))));
+    EXPECT_THAT(windowTexts(), Contains(fmt::format("+{} m", furthest)));
+
+    // Against the same scene photographed with the furthest metre and with the one before, in the band that the
+    // distance is written on.
+    const auto differences = [&](int meters) {
+        const Bitmap other = takeRunPhoto(run(), meters)->toBitmap();
+        int differing = 0;
+        for (int row = photo.height() * 3 / 4; row < photo.height(); ++row) {
+            for (int column = photo.width() / 3; column < photo.width() * 2 / 3; ++column) {
+                differing += photo.at(column, row) != other.at(column, row);
+            }
+        }
+        return differing;
+    };
+    EXPECT_LT(differences(furthest), differences(furthest - 1) / 10);
+}
+
+TEST_F(Endings, AWreckThatRollsOnAfterItsDistanceWasWrittenIsPhotographedAtItsFurthestMetre) {
+    startGame(1);
+    carryTo(1800);
+    crash();
+    game.wait(125);  // the distance is written ahead
+    const int written = LevelStats::wholeMeters(run().milestones().furthest());
+    carryTo(x() + 700);
+    ASSERT_EQ(game.windowName(), "");
+    ASSERT_GT(LevelStats::wholeMeters(run().milestones().furthest()), written);
+    expectPhotoOfFurthestMetre();
+}
+
+TEST_F(Endings, ARunGivenUpBetweenTwoSamplesEndsAMetreBeyondItsPhoto) {
+    startGame(1);
+    game.keyDown(Key::Right);
+    game.waitUntil("a frame between two samples that crosses a metre", [&] {
+        const int sampled = LevelStats::wholeMeters(run().milestones().furthest());
+        return LevelStats::wholeMeters(stats().distanceTraveled()) > sampled && sampled > 0;
+    });
+    giveUp();
+    expectPhotoOfFurthestMetre();
+    EXPECT_THAT(windowTexts(), Contains(fmt::format("{} m", LevelStats::wholeMeters(stats().currentBestDistance) + 1)));
 }
 
 // A finger that went down on the pause button before the offer opened lifts over it: the pause waits its turn.

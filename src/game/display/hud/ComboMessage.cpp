@@ -11,6 +11,10 @@ namespace {
 constexpr int farewellFrames = 60;
 constexpr double swollenScale = 1.7;
 constexpr double lineHeight = 30;
+/// The reward reads "+", this room, and the amount; the coin stands in the room.
+constexpr std::string_view coinRoom = "       ";
+/// Between the coin and its neighbours.
+constexpr double coinGap = 5;
 
 }  // namespace
 
@@ -21,21 +25,33 @@ void ComboMessage::construct() {
     _pop->setVisible(false);
 
     _rewardLine = _pop->addChild(make<Sprite>());
+    _reward = _rewardLine->addChild(GFont::_getFontStyleLargeWhite());
     _coin = _rewardLine->addChild(imageOf("ico_coin_gold_bigger"));
-    _coin->setScale(0.65);
-    _plus = _rewardLine->addChild(GFont::_getFontStyleLargeWhite());
-    _amount = _rewardLine->addChild(GFont::_getFontStyleLargeWhite());
     _message = _pop->addChild(GFont::_getFontStyleLargeWhite());
+    fitCoinIntoItsRoom();
+}
+
+/// The coin is centred in the room that the blanks after the "+" leave, and as wide as that room allows.
+void ComboMessage::fitCoinIntoItsRoom() {
+    const Ref<MTextField> probe = GFont::_getFontStyleLargeWhite();
+    const auto widthOf = [&](const std::string& text) {
+        probe->_setText(text);
+        return probe->bounds().width;
+    };
+    const double plus = widthOf("+");
+    const double plusAdvance = widthOf("++") - plus;
+    const double room = widthOf("+" + std::string(coinRoom) + "+") - plus - plusAdvance;
+    const double margin = (plus - plusAdvance) / 2;
+    probe->dispose();
+    _coinRoomCenter = margin + plusAdvance + room / 2;
+    _coin->setScale((room - 2 * coinGap) / _coin->width());
 }
 
 void ComboMessage::_showMessage(std::string_view text, std::optional<int> currency, int delay) {
-    for (MTextField* field : {_message.get(), _plus.get(), _amount.get()}) field->_colorValue = GFont::COLOR_WHITE;
+    for (MTextField* field : {_message.get(), _reward.get()}) field->_colorValue = GFont::COLOR_WHITE;
     _message->_setText(text);
+    _reward->_setText("+" + std::string(coinRoom) + (currency ? std::to_string(*currency) : ""));
     _rewardLine->setVisible(currency.has_value());
-    if (currency) {
-        _plus->_setText("+");
-        _amount->_setText(std::to_string(*currency));
-    }
     layOut();
 
     if (_phase != Phase::Holding) {
@@ -50,17 +66,15 @@ void ComboMessage::_showMessage(std::string_view text, std::optional<int> curren
 
 void ComboMessage::layOut() {
     place(*_message, anchor::center, {0, _rewardLine->visible() ? -lineHeight / 2 : 0});
-    place(*_plus, anchor::left, {0, 0});
-    place(*_coin, anchor::left, {_plus->bounds().right(), 0});
-    place(*_amount, anchor::left, {_coin->bounds().right(), 0});
-    place(*_rewardLine, anchor::center, {0, lineHeight / 2});
+    place(*_reward, anchor::center, {0, lineHeight / 2});
+    place(*_coin, anchor::center, {_reward->bounds().x + _coinRoomCenter, _reward->bounds().center().y});
 }
 
 void ComboMessage::_hide(bool colorize, bool upScale) {
     _holdFrames = farewellFrames;
     _swelling = upScale;
     if (!colorize) return;
-    for (MTextField* field : {_message.get(), _plus.get(), _amount.get()}) field->_setColorRedraw(GFont::COLOR_GOLD);
+    for (MTextField* field : {_message.get(), _reward.get()}) field->_setColorRedraw(GFont::COLOR_GOLD);
 }
 
 void ComboMessage::_update() {

@@ -22,14 +22,15 @@ protected:
 private:
     enum class Phase { Hidden, Holding, Fading };
 
+    void fitCoinIntoItsRoom();
     void layOut();
 
     Ref<Sprite> _pop;
     Ref<MTextField> _message;
     Ref<Sprite> _rewardLine;
-    Ref<MTextField> _plus;
+    Ref<MTextField> _reward;
     Ref<DisplayObject> _coin;
-    Ref<MTextField> _amount;
+    double _coinRoomCenter = 0;  ///< from the reward's left
     Phase _phase = Phase::Hidden;
     int _holdFrames = 0;
     bool _swelling = false;

@@ -35,7 +35,7 @@ constexpr KindRow kinds[] = {
     {U::TIRE_FRICTION_UPGRADES, "btn_ico_tires",       "TIRE_FRICTION_UPGR", "TIRE_FRIC_U"},
     {U::TANK_VOLUME_UPGRADES,   "btn_ico_tank",        "TANK_VOLUME_UPGR",   "TANK_VOL_U"},
     {U::AIR_ROTATION_UPGRADES,  "btn_ico_spin",        "AIR_ROTATION_UPGR",  "AIR_ROT_U"},
-    {U::SUSPENSION_UPGRADE,     "btn_ico_suspensions", "SUSPENSION_UPGR",    "SUSPENSION_U"},
+    {U::SUSPENSION_UPGRADES,    "btn_ico_suspensions", "SUSPENSION_UPGR",    "SUSPENSION_U"},
 };
 
 // A gold variant pays what its base vehicle does.

@@ -14,7 +14,7 @@ public:
     static constexpr int TIRE_FRICTION_UPGRADES = 2;
     static constexpr int TANK_VOLUME_UPGRADES = 3;
     static constexpr int AIR_ROTATION_UPGRADES = 4;
-    static constexpr int SUSPENSION_UPGRADE = 5;
+    static constexpr int SUSPENSION_UPGRADES = 5;
 
     static constexpr int kindCount = 5;
     /// A kind's place in a list of all five. Throws a RangeError for any other number.

@@ -9,6 +9,9 @@ namespace trx {
 namespace {
 
 struct VehicleLocks {
+    VehicleLocks() {
+        for (const std::string& key : std::vector(store.keys())) store.dropUnless(key, Value::Kind::Flag);
+    }
     DataStorage store{"_vu"};
 };
 

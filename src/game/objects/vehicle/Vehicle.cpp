@@ -154,14 +154,17 @@ Vehicle::Pedal Vehicle::heldPedal() const {
 }
 
 void Vehicle::setPedal(Pedal pedal) {
+    _rotatingState = pedal == Pedal::Gas     ? CTRL_STATE_ROTATE_CCW
+                     : pedal == Pedal::Brake ? CTRL_STATE_ROTATE_CW
+                                             : CTRL_STATE_NOT_ROTATING;
     if (std::exchange(_pedal, pedal) != pedal) onControlStateChange_Sig.dispatch(drivingState(), *this);
 }
 
 void Vehicle::drive() {
     if (!_rig) return;
-    if (!useForcedWheelMotorRate && !_motorsOff) _drive.driveWheels(*_rig, _pedal, _velocity.x);
+    if (!useForcedWheelMotorRate && !turnOffMotors) _drive.driveWheels(*_rig, _pedal, _velocity.x);
     _drive.pushDown(*_rig, _contacts.bothOnGround() && _pedal != Pedal::None);
-    _drive.rotate(*_rig, _pedal);
+    _drive.rotate(*_rig, _rotatingState);
 }
 
 void Vehicle::applyForcedRate() {
@@ -192,14 +195,14 @@ void Vehicle::consumeFuel(double physicsSimulationStep) {
 }
 
 void Vehicle::handleTankEmpty() {
-    _motorsOff = true;
+    turnOffMotors = true;
     // Nothing drives the wheels from now on, so nothing else would let go of the brake.
     if (_rig) VehicleDrive::unlockWheels(*_rig);
     setPedal(Pedal::None);
 }
 
 void Vehicle::handleTankRefilled() {
-    _motorsOff = false;
+    turnOffMotors = false;
     _stalled = false;
     _secondsWithoutFuel = 0;
 }

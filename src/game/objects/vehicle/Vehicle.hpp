@@ -24,6 +24,10 @@ public:
     static constexpr int CTRL_STATE_NOT_DRIVING = 0;
     static constexpr int CTRL_STATE_DRIVE_FRONT = 1;
     static constexpr int CTRL_STATE_DRIVE_BACK = -1;
+    /// In the air, or standing steeply: gas turns the body counter-clockwise, the brake clockwise.
+    static constexpr int CTRL_STATE_NOT_ROTATING = 10;
+    static constexpr int CTRL_STATE_ROTATE_CCW = 11;
+    static constexpr int CTRL_STATE_ROTATE_CW = 12;
 
     explicit Vehicle(std::string name);
     ~Vehicle() override;
@@ -114,6 +118,8 @@ public:
     /// Motor joints turn the wheels, in place of gas and fuel. The rate is handed to them whenever it has changed.
     bool useForcedWheelMotorRate = false;
     double forcedWheelMotorRate = 0;
+    /// The wheels are not driven: the tank is empty, until it is refilled.
+    bool turnOffMotors = false;
 
     Signal<int, Vehicle&> onControlStateChange_Sig;
     /// Sent inside the physics step, for every new contact of the head with the terrain.
@@ -151,13 +157,13 @@ private:
     VehicleContacts _contacts;
     VehicleDrive _drive{_tuning};
     Pedal _pedal = Pedal::None;
+    int _rotatingState = CTRL_STATE_NOT_ROTATING;
     double _appliedForcedRate = 0;
 
     Ref<FuelTank> _fuelTank;
     double _definedTankVolume = 0;
     double _drivingFuelRate = 0.1;
     double _idleFuelRate = 0.1;
-    bool _motorsOff = false;
     double _secondsWithoutFuel = 0;
     bool _stalled = false;
 

@@ -1,5 +1,6 @@
 #include "game/objects/vehicle/VehicleDrive.hpp"
 
+#include "game/objects/vehicle/Vehicle.hpp"
 #include "game/objects/vehicle/VehicleRig.hpp"
 #include "game/objects/vehicle/VehicleTuning.hpp"
 #include "game/objects/vehicle/definitions/VehicleDef.hpp"
@@ -88,7 +89,9 @@ void VehicleDrive::land(double impact) {
     _landingWeight = 1;
 }
 
-void VehicleDrive::rotate(const VehicleRig& rig, Pedal pedal) {
+void VehicleDrive::rotate(const VehicleRig& rig, int rotatingState) {
+    const bool counterClockwise = rotatingState == Vehicle::CTRL_STATE_ROTATE_CCW;
+    const bool clockwise = rotatingState == Vehicle::CTRL_STATE_ROTATE_CW;
     const VehicleRotor* rotor = rig.rotor();
     if (!rotor || !rotor->rotorDef().enabled) return;
     const RotorDefinition& record = rotor->rotorDef();
@@ -97,17 +100,17 @@ void VehicleDrive::rotate(const VehicleRig& rig, Pedal pedal) {
     if (rotor->isOffTheGround() || standsSteeply(body, record)) {
         const double eased = advanceRamp();
         const TunedValue& spin = _tuning.airRotation;
-        if (pedal == Pedal::Gas) body.setAngularVelocity(-spin.of(record.highReverseAccelerationImpulse) * eased);
-        if (pedal == Pedal::Brake) body.setAngularVelocity(spin.of(record.highAccelerationImpulse));
+        if (counterClockwise) body.setAngularVelocity(-spin.of(record.highReverseAccelerationImpulse) * eased);
+        if (clockwise) body.setAngularVelocity(spin.of(record.highAccelerationImpulse));
         return;
     }
-    if (pedal == Pedal::Gas && body.angularVelocity() > -record.maxLowReverseAngularVelocity) {
+    if (counterClockwise && body.angularVelocity() > -record.maxLowReverseAngularVelocity) {
         body.applyAngularImpulse(-record.lowReverseAccelerationImpulse);
     }
-    if (pedal == Pedal::Brake && body.angularVelocity() < record.maxLowAngularVelocity) {
+    if (clockwise && body.angularVelocity() < record.maxLowAngularVelocity) {
         body.applyAngularImpulse(record.lowAccelerationImpulse);
     }
-    if (pedal != Pedal::None) _ramp = std::max(_ramp - rampFallPerFrame, 0.0);
+    if (counterClockwise || clockwise) _ramp = std::max(_ramp - rampFallPerFrame, 0.0);
 }
 
 /// From -0.25 through 0 to 1: gas that is still held at take-off first dips the nose, and flips only in a long jump.

@@ -26,8 +26,9 @@ public:
     void pushDown(const VehicleRig& rig, bool gripping);
     void land(double impact);
 
-    /// In the air, gas turns the nose up and the brake turns it down.
-    void rotate(const VehicleRig& rig, Pedal pedal);
+    /// In the air, gas (`Vehicle::CTRL_STATE_ROTATE_CCW`) turns the nose up and the brake (`CTRL_STATE_ROTATE_CW`)
+    /// turns it down.
+    void rotate(const VehicleRig& rig, int rotatingState);
 
 private:
     double advanceRamp();

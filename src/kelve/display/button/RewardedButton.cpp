@@ -1,6 +1,7 @@
 #include "kelve/display/button/RewardedButton.hpp"
 
 #include "kelve/KelvEngine.hpp"
+#include "kelve/utils/datastructure/SavedNumber.hpp"
 #include "platform/core/Errors.hpp"
 
 namespace trx {
@@ -31,6 +32,7 @@ void RewardedButton::setReward(std::optional<std::string> currency, int amount, 
     currencyType = std::move(*currency);
     _uniqueSaveName = std::move(uniqueSaveName);
     counts().addProperty(_uniqueSaveName, numOfRewards);
+    dropUnlessWithin(counts(), _uniqueSaveName, {.least = 0});
     setupRewardDisplay(amount, currencyIconName, showInRightCorner);
     if (getNumberOfRewards() < 1) setRewardVisible(false);
 }

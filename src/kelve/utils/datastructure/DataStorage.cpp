@@ -157,6 +157,19 @@ void DataStorage::setAside(std::string_view key, std::string_view expected) {
     }
 }
 
+void DataStorage::dropUnlessOneOf(std::string_view key, const ValueList& choices, std::string_view expected) {
+    if (isStored(key) && std::ranges::count(choices, _data[key]) == 0) setAside(key, expected);
+}
+
+void DataStorage::keepAside(std::string_view path, const Value& value, std::string_view expected,
+                            std::string_view outcome) const {
+    Stores::getInstance().keepAside(_id, std::string(path), value, expected, outcome);
+}
+
+void DataStorage::keepAllAside(std::string_view fault, const Value& content) const {
+    Stores::getInstance().keepStoreAside(_id, content, fault);
+}
+
 void DataStorage::addProperty(std::string_view key, const Value& defaultValue) {
     addDefaultValue(key, defaultValue);
     dropUnless(key, defaultValue.kind());

@@ -64,6 +64,16 @@ public:
     /// Removes a stored value that its owner cannot use, as dropUnless() does. Unless it is none, the value is kept
     /// aside in the save and named on stderr; `expected` says what it should have been, such as "a flag".
     void setAside(std::string_view key, std::string_view expected);
+    /// Removes a stored value that is none of `choices`, as setAside() does; `expected` says what they are.
+    void dropUnlessOneOf(std::string_view key, const ValueList& choices, std::string_view expected);
+    /// Keeps a value aside in the save and names it on stderr, as setAside() does, for one that the owner drops from
+    /// within a stored value; `path` says where it lay, such as "bdds.dm", and `outcome` what is done instead.
+    void keepAside(std::string_view path, const Value& value, std::string_view expected,
+                   std::string_view outcome) const;
+    /// Keeps the store's content aside in the save and names it on stderr, before the owner replaces it; `fault`
+    /// says what is wrong with it. `content` is what the store held, if it has changed since.
+    void keepAllAside(std::string_view fault, const Value& content) const;
+    void keepAllAside(std::string_view fault) const { keepAllAside(fault, _data); }
     /// addDefaultValue(), and dropUnless() with the kind of that default.
     void addProperty(std::string_view key, const Value& defaultValue);
 

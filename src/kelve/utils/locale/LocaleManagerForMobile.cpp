@@ -12,6 +12,9 @@ namespace trx {
 
 namespace {
 
+/// A language file holds some five kilobytes; one larger than this is no language file, and would only fill the memory.
+constexpr std::size_t largestLanguageFile = 1 << 20;
+
 /// Whether the line is UTF-8 text with no control character but the tab and the carriage return.
 bool isText(std::string_view line) {
     for (std::size_t at = 0; at < line.size();) {
@@ -88,9 +91,10 @@ void LocaleManagerForMobile::loadBundle(const BundleRequest& request) {
         return unqueueFirst(false);
     }
 
-    const auto complete = [this, request, file = folder.resolve(path)](const std::optional<std::string>& content) {
+    const auto complete = [this, request, file = folder.resolve(path)](const std::optional<std::string>& content,
+                                                                       const std::string& failure) {
         if (!content) {
-            printProblem(file + " cannot be read");
+            printProblem(failure);
             return unqueueFirst(false);
         }
         const std::string readable = readableLines(*content, file);
@@ -103,7 +107,7 @@ void LocaleManagerForMobile::loadBundle(const BundleRequest& request) {
         unqueueFirst(true);
         onBundleLoaded_Sig.dispatch(request.locale);
     };
-    AppFolder::getInstance().readLater(path, {this, complete});
+    AppFolder::getInstance().readLater(path, {this, complete}, largestLanguageFile);
 }
 
 }  // namespace trx

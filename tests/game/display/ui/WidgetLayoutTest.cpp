@@ -2,10 +2,12 @@
 #include "game/display/hud/RecordView.hpp"
 #include "game/display/numbers/ShortenedNumberDisplay.hpp"
 #include "game/display/ui/currency/CurrencyButton.hpp"
+#include "game/display/ui/currency/CurrencyDisplay.hpp"
 #include "game/display/ui/decor/AnimatedPhotoShare.hpp"
 #include "game/display/ui/decor/InstantPrint.hpp"
 #include "game/display/ui/driver/BuyDriverBonusButton.hpp"
 #include "game/display/ui/driver/CurrentPlayerInfoButton.hpp"
+#include "game/gameData/Currency.hpp"
 #include "game/gameSetup/drivers/DriverBonuses.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/display/Image.hpp"
@@ -70,6 +72,32 @@ TEST_F(WidgetLayout, APrintsBordersAreMeasuredOffThePhotosWidthAndHeight) {
     }
 }
 
+// Six places at full size: a number never shrinks, and its plate holds it within the rim.
+TEST_F(WidgetLayout, TheCurrencyBarsCountersKeepTheirSizeAndStayOnTheirPlatesAtAnyLength) {
+    auto& bar = show(make<CurrencyDisplay>(), {400, 40});
+    const double rim = 2;  // the outline
+    for (const int balance : {7, 99'999, 100'000, 88'888'888, 99'999'999, 2'147'483'647}) {
+        SCOPED_TRACE(balance);
+        Currency::getInstance().setCoins(balance);
+        Currency::getInstance().setDiamonds(balance);
+        game.wait(40);  // the pop is over
+        for (const ShortenedNumberDisplay* number : {&bar.coinsCounter(), &bar.gemsCounter()}) {
+            const auto& counter = dynamic_cast<const Sprite&>(*number->parent());
+            const Rectangle plate = counter.getChildAt(0)->bounds();
+            EXPECT_EQ(number->scaleX(), 1);
+            EXPECT_EQ(number->x(), 30);
+            EXPECT_EQ(number->y(), 1);
+            EXPECT_LE(number->bounds().right(), plate.right() - rim) << number->text();
+        }
+    }
+    // The coins' plate ends before the gem, and the gems' under the plus button, which is drawn over it.
+    const auto& coins = dynamic_cast<const Sprite&>(*bar.coinsCounter().parent());
+    const auto& gems = dynamic_cast<const Sprite&>(*bar.gemsCounter().parent());
+    EXPECT_LT(coins.x() + coins.getChildAt(0)->bounds().right(), gems.x() + gems.getChildAt(1)->bounds().x);
+    const DisplayObject& plus = *bar.getChildAt(bar.numChildren() - 1);
+    EXPECT_LT(gems.x() + gems.getChildAt(0)->bounds().right(), plus.bounds().center().x);
+}
+
 TEST_F(WidgetLayout, APhotoCardPopsOutWithItsButtonUnderThePrint) {
     // reward; whether the amount shows; whether "New Record" is added
     const std::tuple<int, bool, bool> cases[] = {{125, true, true}, {0, false, false}};
@@ -88,7 +116,12 @@ TEST_F(WidgetLayout, APhotoCardPopsOutWithItsButtonUnderThePrint) {
         EXPECT_EQ(card.shareBtn->currencyLine->visible(), amountShown);
         EXPECT_EQ(imageShowing(*card.shareBtn, "btn_stredni_bg2")->alpha(), amountShown ? 1 : 0);
         EXPECT_TRUE(card.shareBtn->iconShare->visible());
-        EXPECT_EQ(textReading(card, "New Record") != nullptr, recordShown);
+        const DisplayObject* record = textReading(card, "New Record");
+        EXPECT_EQ(record != nullptr, recordShown);
+        if (record) {
+            EXPECT_EQ(record->x(), half(-record->width()));
+            EXPECT_EQ(record->y(), 74);
+        }
         EXPECT_EQ(textReading(*card.shareBtn, "+" + std::to_string(reward)) != nullptr, true);
         card.dispose();
     }

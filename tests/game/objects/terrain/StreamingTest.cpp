@@ -259,7 +259,7 @@ TEST_F(Terrain, TheGroundIsWholeNearAndFarAndTakesFewDrawCalls) {
 }
 
 TEST_F(Terrain, TheSurfaceRunsOnFromStripToStripAndFromSectionToSection) {
-    open("lvl_03");  // the shortest sections, at an asset scale whose points are not pixels
+    open("lvl_03");  // the shortest sections, at an asset scale of 1.5
     travel(550, 40000, 400);
     std::vector<const SurfaceTileImage*> strips;
     for (const DisplayObject* section : terrain->grassSprite().children()) {

@@ -75,6 +75,7 @@ TEST_F(Driving, ATankThatRunsDryUnderBrakingFreesTheWheelsAndStallsOnce) {
     drive(brake, 2);
     vehicle().consumeFuel(1000);
     EXPECT_EQ(vehicle().drivingState(), 0);
+    EXPECT_TRUE(vehicle().turnOffMotors);
     drive(brake, 175);
     EXPECT_GT(bench->body("wheel2").angularVelocity(), 3);
     EXPECT_EQ(stalls, 0);

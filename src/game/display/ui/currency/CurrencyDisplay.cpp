@@ -11,19 +11,6 @@ namespace trx {
 namespace {
 
 constexpr int places = 6;
-constexpr double numberY = 1;
-
-/// A number that takes all its places is drawn a little smaller, about the same middle, to stay on its plate.
-void fit(ShortenedNumberDisplay& number) {
-    const double scale = number.text().size() < places ? 1 : 0.88;
-    number.setScale(scale);
-    number.setY(std::round(numberY + number.maxSize().y * (1 - scale) / 2));
-}
-
-void popTo(ShortenedNumberDisplay& number, int balance) {
-    number.valueAnimateTo(balance);
-    fit(number);
-}
 
 }  // namespace
 
@@ -53,14 +40,12 @@ void CurrencyDisplay::addCounter(const Ref<ShortenedNumberDisplay>& number, std:
     counter->setX(x);
     counter->addChild(ImageFactory::getImage(plate));
     counter->addChild(ImageFactory::getImage(icon))->setPosition(-15, -4);
-    counter->addChild(number)->setX(30);
+    counter->addChild(number)->setPosition(30, 1);
 }
 
 void CurrencyDisplay::updateValue() {
     _coins->setValue(Currency::getInstance().coins());
     _gems->setValue(Currency::getInstance().diamonds());
-    fit(*_coins);
-    fit(*_gems);
 }
 
 void CurrencyDisplay::setUpdateEnabled(bool enabled) {
@@ -71,8 +56,8 @@ void CurrencyDisplay::setUpdateEnabled(bool enabled) {
         currency.onDiamondChanged_Sig.remove(this);
         return;
     }
-    currency.onCoinsChanged_Sig.add(this, [this](int balance, int) { popTo(*_coins, balance); });
-    currency.onDiamondChanged_Sig.add(this, [this](int balance, int) { popTo(*_gems, balance); });
+    currency.onCoinsChanged_Sig.add(this, [this](int balance, int) { _coins->valueAnimateTo(balance); });
+    currency.onDiamondChanged_Sig.add(this, [this](int balance, int) { _gems->valueAnimateTo(balance); });
     updateValue();
 }
 

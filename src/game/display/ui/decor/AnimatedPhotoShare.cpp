@@ -14,6 +14,7 @@ namespace {
 constexpr double stepSeconds = 0.4;
 /// Where the button's top ends up, as a share of the print's height.
 constexpr double buttonDrop = 0.7;
+constexpr double recordLabelY = 74;
 }  // namespace
 
 AnimatedPhotoShare::AnimatedPhotoShare(Ref<Texture> photo, int rewardFromShare)
@@ -94,7 +95,7 @@ void AnimatedPhotoShare::onAnimationInEnded() {
     if (_reward > 0) {
         const auto label = addChild(GFont::_getFontStyleHugeGoldCustomFilter(20, GFont::COLOR_BLACK));
         label->_setText("New Record");
-        centerAt(*label, {0, (_photo->bounds().bottom() + _card->bounds().bottom()) / 2});
+        label->setPosition(half(-label->width()), recordLabelY);
     }
     std::exchange(_endCallback, {})();
 }

@@ -69,9 +69,9 @@ void TerrainSection::initialize(SectionDescriptor& sectionDescriptor, const Outl
 }
 
 void TerrainSection::initializeSurface(const Outline& vertices, const SurfaceStyle& style) {
-    // With one texture throughout, starting from the world x makes it run on from the section before.
+    // With one texture throughout, a section starts from the world x; its strips go on by the texture's pixels.
     Texture* texture = &style.textureGrass == &style.textureGround ? &style.textureGround : nullptr;
-    double u = vertices.front().x / style.textureGround.nativeWidth();
+    double u = vertices.front().x / style.textureGround.width();
 
     for (std::size_t i = 1; i < vertices.size(); ++i) {
         Texture* wanted = isFlat(vertices[i - 1], vertices[i], style) ? &style.textureGrass : &style.textureGround;

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <limits>
 
 namespace trx {
@@ -14,10 +15,11 @@ struct ValidRange {
     int most = std::numeric_limits<int>::max();
 };
 
-/// Sets aside a stored value that is no number within the range, so that the key reads as its default.
+/// Sets aside a stored value that is no whole number within the range, so that the key reads as its default.
 inline void dropUnlessWithin(DataStorage& store, std::string_view key, ValidRange range) {
     const Value stored = store.stored(key);
-    const bool within = stored.isNumber() && stored.number() >= range.least && stored.number() <= range.most;
+    const double number = stored.number(NAN);
+    const bool within = number >= range.least && number <= range.most && number == std::trunc(number);
     if (!within && store.isStored(key))
         store.setAside(key, fmt::format("a whole number from {} to {}", range.least, range.most));
 }
