@@ -35,16 +35,6 @@ double driverJointError(const VehicleRig& rig) {
     return largest;
 }
 
-std::unique_ptr<VehicleStats> allUpgrades(std::string_view vehicleID) {
-    auto stats = VehicleStats::getNewVehicleStats(vehicleID);
-    stats->setEngineUpgrades(stats->maxEngineUpgrades());
-    stats->setTireFrictionUpgrades(stats->maxTireFrictionUpgrades());
-    stats->setTankVolumeUpgrades(stats->maxTankVolumeUpgrades());
-    stats->setAirRotationUpgrades(stats->maxAirRotationUpgrades());
-    stats->setSuspenstionUpgrades(stats->maxSuspensionUpgrades());
-    return stats;
-}
-
 std::shared_ptr<const QuarterCosineTerrainSettings> trackOf(const std::string& trackID) {
     if (trackID == DriveTrial::flat) return nullptr;
     const LevelSettings* level = LevelPresets::getLevelSettings(trackID);
@@ -89,7 +79,7 @@ DriveTrial::Result DriveTrial::run() const {
     const auto definition = VehicleDefinitionBank::getInstance().getExistingVehicleDef(vehicleID);
     if (!definition) throw ArgumentError(fmt::format("\"{}\" is not a vehicle", vehicleID));
     const auto track = trackOf(trackID);
-    const auto upgrades = upgraded ? allUpgrades(vehicleID) : nullptr;
+    const auto upgrades = upgraded ? VehicleBench::everyUpgrade(vehicleID) : nullptr;
     const double firstCan = track && !track->tGen_gasPositions.empty() ? track->tGen_gasPositions.front() : INFINITY;
 
     Result result;

@@ -1,5 +1,6 @@
 #include "harness/VehicleBench.hpp"
 
+#include "game/gameSetup/vehicles/VehicleStats.hpp"
 #include "game/objects/terrain/QuarterCosineTerrainSettings.hpp"
 #include "game/objects/terrain/generation/SectionChain.hpp"
 #include "game/objects/vehicle/VehicleRig.hpp"
@@ -22,6 +23,16 @@ constexpr double groundBottom = 1000;
 constexpr double groundAhead = 5000;
 
 }  // namespace
+
+std::unique_ptr<VehicleStats> VehicleBench::everyUpgrade(std::string_view vehicleID) {
+    auto stats = VehicleStats::getNewVehicleStats(vehicleID);
+    stats->setEngineUpgrades(stats->maxEngineUpgrades());
+    stats->setTireFrictionUpgrades(stats->maxTireFrictionUpgrades());
+    stats->setTankVolumeUpgrades(stats->maxTankVolumeUpgrades());
+    stats->setAirRotationUpgrades(stats->maxAirRotationUpgrades());
+    stats->setSuspenstionUpgrades(stats->maxSuspensionUpgrades());
+    return stats;
+}
 
 VehicleBench::VehicleBench(std::shared_ptr<const QuarterCosineTerrainSettings> track, int fps)
     : _track(std::move(track)), _frameSeconds(1.0 / fps), _scene(make<Scene>()) {

@@ -16,6 +16,9 @@ public:
     static constexpr Point spawn{550, -600};
     static constexpr double flatGroundY = -500;
 
+    /// Stats with every level of every kind bought, following no record.
+    static std::unique_ptr<VehicleStats> everyUpgrade(std::string_view vehicleID);
+
     /// On the hills of a track; on flat ground for null.
     explicit VehicleBench(std::shared_ptr<const QuarterCosineTerrainSettings> track = nullptr, int fps = 60);
     ~VehicleBench();

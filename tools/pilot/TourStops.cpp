@@ -17,6 +17,7 @@
 #include "game/objects/terrain/QuarterCosineTerrain.hpp"
 #include "game/objects/vehicle/Vehicle.hpp"
 #include "game/objects/vehicle/VehicleRig.hpp"
+#include "game/objects/vehicle/definitions/VehicleDefinitionBank.hpp"
 #include "game/objects/vehicle/parts/FuelTank.hpp"
 #include "game/objects/vehicle/parts/VehiclePartWithShapes.hpp"
 #include "game/window/FreezeWindow.hpp"
@@ -65,14 +66,14 @@ auto message(const char* textKey) {
     };
 }
 
-auto withVehicle(const char* id) {
+auto withVehicle(std::string id) {
     return [id] {
         V::getVehicleProperties(id)->setPriceLocked(false);
         PlayerData::current().setCurrentVehicleID(id);
     };
 }
 
-auto withTrack(const char* id) {
+auto withTrack(std::string id) {
     return [id] {
         LevelData::getCachedLevelData(id).setLocked(false);
         PlayerData::current().setCurrentLevelID(id);
@@ -83,7 +84,7 @@ void withVideoDue() {
     UserData::current().setCollectVideoCoins(2);
 }
 
-auto spawning(const char* id) {
+auto spawning(std::string id) {
     return [id](Harness& game) {
         const auto& screen = dynamic_cast<ALevelScreen&>(*game.screen());
         dynamic_cast<VehiclePickLevel&>(*screen.currentLevel()).spawnVehicle(id);
@@ -373,18 +374,19 @@ std::vector<TourStop> tourStops() {
     std::vector<TourStop> stops = screensAndWindows();
     for (TourStop& stop : firstMinute()) stops.push_back(std::move(stop));
     for (TourStop& stop : purchases()) stops.push_back(std::move(stop));
-    for (const char* id : {L::LEVEL01, L::LEVEL02, L::LEVEL03, L::LEVEL04, L::LEVEL05, L::LEVEL06, L::LEVEL07}) {
-        stops.push_back({"run-on-"s + id, Run, driveOff, {}, withTrack(id)});
+    for (const LevelSettings* track : L::getAllLevels()) {
+        stops.push_back({"run-on-" + track->ID, Run, driveOff, {}, withTrack(track->ID)});
     }
     for (const char* id : {L::LEVEL03, L::LEVEL06}) {
         stops.push_back({"run-far-on-"s + id, Run, "", {}, withTrack(id), landingAt(300000)});
     }
-    for (const char* id : {V::MUSTANG, V::MUSTANG_GOLD, V::MOTORBIKE, V::MOTORBIKE_GOLD, V::BUGGY, V::BUGGY_GOLD,
-                           V::ATV, V::ATV_GOLD, V::MONSTER_TRUCK, V::MONSTER_TRUCK_GOLD, V::TRUCK, V::TRUCK_GOLD}) {
-        stops.push_back({"run-with-"s + id, Run, driveOff, {}, withVehicle(id)});
+    for (const VehicleProperties* vehicle : V::getCachedVehiclesInArray()) {
+        stops.push_back({"run-with-" + vehicle->vehicleID, Run, driveOff, {}, withVehicle(vehicle->vehicleID)});
     }
-    for (const char* id : {V::DRAGSTER, V::DRAGSTER_GOLD, V::TRAIN, V::TRAIN_GOLD, V::TRACTOR, V::TRACTOR_GOLD}) {
-        stops.push_back({"garage-with-"s + id, Garage, "wait 90", {}, {}, spawning(id)});
+    // Those that only the editor knows are shown in the garage.
+    for (const std::string& id : VehicleDefinitionBank::premadeIDs()) {
+        if (!V::getVehicleProperties(id))
+            stops.push_back({"garage-with-" + id, Garage, "wait 90", {}, {}, spawning(id)});
     }
     return stops;
 }

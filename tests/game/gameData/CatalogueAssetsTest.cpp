@@ -3,13 +3,17 @@
 #include "game/gameSetup/levels/LevelPresets.hpp"
 #include "game/gameSetup/vehicles/UpgradeConstants.hpp"
 #include "game/gameSetup/vehicles/VehiclePresets.hpp"
+#include "game/gameSetup/vehicles/VehicleStats.hpp"
 #include "game/objects/terrain/QuarterCosineTerrainSettings.hpp"
 #include "game/objects/terrain/grass/GrassGeneratorSettings.hpp"
+#include "game/objects/vehicle/definitions/VehicleDef.hpp"
+#include "game/objects/vehicle/definitions/VehicleDefinitionBank.hpp"
 #include "kelve/Game.hpp"
 #include "kelve/assets/AAssets.hpp"
 #include "platform/core/MissingContent.hpp"
 #include "support/GameFixture.hpp"
 
+#include <algorithm>
 #include <set>
 
 namespace trx {
@@ -32,10 +36,10 @@ TEST_F(CatalogueAssets, EveryPictureAndTextThatTheyNameExists) {
     }
     for (const VehicleProperties* vehicle : VehiclePresets::getCachedVehiclesInArray())
         lookUp({vehicle->previewTextureName});
-    for (int number = 1; number <= 7; ++number) {
-        const LevelSettings& track = *LevelPresets::getLevelSettings("lvl_0" + std::to_string(number));
-        const auto& terrain = *track.terrainSettings();
-        lookUp({track.previewTextureName, terrain.baseTerrainTextureName, terrain.baseSurfaceTextureName,
+    for (const LevelSettings* track : LevelPresets::getAllLevels()) {
+        ASSERT_TRUE(track->terrainSettings()) << track->ID;
+        const auto& terrain = *track->terrainSettings();
+        lookUp({track->previewTextureName, terrain.baseTerrainTextureName, terrain.baseSurfaceTextureName,
                 terrain.skyTexture});
         for (const auto& names : {terrain.wordBigParticles, terrain.wordSmallParticles, terrain.massParticles})
             lookUp(names);
@@ -61,6 +65,59 @@ TEST_F(CatalogueAssets, EveryPictureAndTextThatTheyNameExists) {
     EXPECT_EQ(VehiclePresets::getVehicleName("MUSTANG_GOLD"), "Golden Muscle");
     EXPECT_EQ(DriverBonuses::getBonusSpecialDescription("_dr_exp"), "N/A");
     EXPECT_EQ(UpgradeConstants::getUpgradeTitle(9), "N/A");
+}
+
+TEST_F(CatalogueAssets, EveryEntryHasARowOfItsOwnInEveryTable) {
+    // A row that is missing falls back on the figures of "any other id" without a word, so this walks the catalogue
+    // itself and asks each table whether it holds a row of its own.
+    game.waitUntil("the start-up", [] { return Game::userData() != nullptr; });
+    VehicleDefinitionBank& bank = VehicleDefinitionBank::getInstance();
+
+    // Never offered, so their levels cost what any other id's do.
+    const std::set<std::string> pricedAsAnyOther{VehiclePresets::TRUCK, VehiclePresets::TRUCK_GOLD};
+    std::set<std::string> catalogue;
+    for (const VehicleProperties* vehicle : VehiclePresets::getCachedVehiclesInArray()) {
+        const std::string& id = vehicle->vehicleID;
+        SCOPED_TRACE(id);
+        catalogue.insert(id);
+        EXPECT_NE(vehicle->name, "");
+        EXPECT_NE(Game::optionalText(id), "");
+        EXPECT_EQ(UpgradeConstants::hasOwnPrice(id), !pricedAsAnyOther.contains(id));
+        EXPECT_TRUE(VehiclePresets::getVehicleProperties(std::string(VehiclePresets::baseOf(id))));
+        EXPECT_TRUE(VehiclePresets::getVehicleProperties(std::string(VehiclePresets::baseOf(id)).append("_GOLD")));
+    }
+    for (const std::string& id : VehiclePresets::list()) EXPECT_TRUE(catalogue.contains(id)) << id;
+
+    // The editor's vehicles too: each has its figures and its table, and every part a picture.
+    const std::vector<std::string> premade = VehicleDefinitionBank::premadeIDs();
+    for (const std::string& id : catalogue) EXPECT_NE(std::ranges::count(premade, id), 0) << id;
+    for (const std::string& id : premade) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(VehicleStats::hasOwnRow(id));
+        const auto definition = bank.getExistingVehicleDef(id);
+        ASSERT_TRUE(definition);
+        for (const std::string& part : definition->getIDs()) {
+            lookUp({definition->getPartDefWithShapeFromID(part)->textureName});
+        }
+    }
+
+    for (const LevelSettings* track : LevelPresets::getAllLevels()) {
+        SCOPED_TRACE(track->ID);
+        EXPECT_NE(track->name, "");
+        const auto terrain = track->terrainSettings();
+        ASSERT_TRUE(terrain);
+        EXPECT_TRUE(QuarterCosineTerrainSettings::hasLocalSet(terrain->extendedTerrainID));
+    }
+
+    for (const std::string& id : DriverPresets::list()) {
+        SCOPED_TRACE(id);
+        EXPECT_NE(DriverPresets::getDriverName(id), "");
+        EXPECT_NE(DriverPresets::getDriverBaseTextureName(id), "");
+        for (const std::string& bonus : DriverPresets::getDriver(id)->defaultBonuses()) {
+            EXPECT_TRUE(DriverBonuses::exists(bonus)) << bonus;
+        }
+    }
+    for (const std::string& bonus : DriverBonuses::getBonusIDsForPurchase()) EXPECT_TRUE(DriverBonuses::exists(bonus));
 }
 
 }  // namespace

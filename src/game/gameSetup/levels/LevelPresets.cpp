@@ -64,4 +64,10 @@ const std::vector<LevelSettings*>& LevelPresets::getCachedLevelsInArray() {
     return singleton<TrackCatalogue>().offered;
 }
 
+std::vector<LevelSettings*> LevelPresets::getAllLevels() {
+    std::vector<LevelSettings*> all;
+    for (const auto& record : singleton<TrackCatalogue>().records) all.push_back(record.get());
+    return all;
+}
+
 }  // namespace trx

@@ -29,6 +29,8 @@ public:
     /// The tracks on offer, in the carousel's order.
     static std::vector<LevelSettings*> getLevelsInArray() { return getCachedLevelsInArray(); }
     static const std::vector<LevelSettings*>& getCachedLevelsInArray();
+    /// Every record, on offer or not, in the table's order.
+    static std::vector<LevelSettings*> getAllLevels();
 };
 
 }  // namespace trx

@@ -101,4 +101,8 @@ int UpgradeConstants::getUpgradePrice(int /*upgradeID*/, int upgradeLevel, std::
     return toInt32(std::trunc(base * bought * factor / priceStep) * priceStep);
 }
 
+bool UpgradeConstants::hasOwnPrice(std::string_view vehicleID) {
+    return findRow(basePrices, V::baseOf(vehicleID)) != nullptr;
+}
+
 }  // namespace trx

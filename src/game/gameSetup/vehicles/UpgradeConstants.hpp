@@ -30,6 +30,9 @@ public:
 
     /// In coins, of one more level when `upgradeLevel` are bought. All kinds cost the same.
     static int getUpgradePrice(int upgradeID, int upgradeLevel, std::string_view vehicleID);
+    /// Whether the vehicle's levels have a base price of their own (a gold id through its base vehicle's), rather than
+    /// that of any other id.
+    static bool hasOwnPrice(std::string_view vehicleID);
 };
 
 }  // namespace trx

@@ -81,6 +81,10 @@ std::unique_ptr<VehicleStats> VehicleStats::getNewVehicleStats(std::string_view 
     return std::make_unique<VehicleStats>(std::string(vehicleID), row.maxima, row.levels);
 }
 
+bool VehicleStats::hasOwnRow(std::string_view vehicleID) {
+    return findRow(statsTable, V::baseOf(vehicleID)) != nullptr;
+}
+
 VehicleStats::VehicleStats(std::string vehicleID, const UpgradeMaxima& maxima, const UpgradeLevels& levels)
     : _vehicleID(std::move(vehicleID)), _maxima(maxima), _levels(levels) {}
 

@@ -16,6 +16,8 @@ public:
     static VehicleStats& getCachedVehicleStats(std::string_view vehicleID);
     /// With nothing bought, and following nothing.
     static std::unique_ptr<VehicleStats> getNewVehicleStats(std::string_view vehicleID);
+    /// Whether the id has figures of its own (a gold id through its base vehicle's), rather than those of any other id.
+    static bool hasOwnRow(std::string_view vehicleID);
 
     VehicleStats(std::string vehicleID, const UpgradeMaxima& maxima, const UpgradeLevels& levels);
 

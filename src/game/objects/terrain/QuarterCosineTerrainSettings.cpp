@@ -158,6 +158,11 @@ std::vector<int> positionsOf(const FuelCans& cans) {
 
 }  // namespace
 
+bool QuarterCosineTerrainSettings::hasLocalSet(std::string_view terrainID) {
+    const LocalSet* set = findRow(localSets, terrainID);
+    return set && hasBaseSet(set->baseSet);
+}
+
 void QuarterCosineTerrainSettings::setBaseSettings(std::string_view terrainID) {
     const LocalSet& set = rowOr(localSets, terrainID, localSets[0]);
     const Course& course = set.course;

@@ -27,6 +27,9 @@ public:
 
     /// Takes the id of a local set; an unknown one gives FLAT_DESERT.
     void setBaseSettings(std::string_view terrainID) final;
+    /// Whether the id names a local set of its own, and that set a base set of its own, rather than either falling
+    /// back on the flat desert's or the DEFAULT one.
+    static bool hasLocalSet(std::string_view terrainID);
 
     std::string extendedTerrainID;
 

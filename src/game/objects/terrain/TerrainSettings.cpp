@@ -65,6 +65,10 @@ std::vector<std::string> textureNames(const Particles& particles) {
 
 }  // namespace
 
+bool TerrainSettings::hasBaseSet(std::string_view terrainID) {
+    return findRow(baseSets, terrainID) != nullptr;
+}
+
 void TerrainSettings::setBaseSettings(std::string_view terrainID) {
     const BaseSet& set = rowOr(baseSets, terrainID, baseSets[0]);
 

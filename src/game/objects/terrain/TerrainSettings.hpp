@@ -28,6 +28,8 @@ public:
 
     /// An unknown id gives the DEFAULT set. The colour shading is left alone.
     virtual void setBaseSettings(std::string_view terrainID);
+    /// Whether the id names a set of its own, rather than falling back on the DEFAULT one.
+    static bool hasBaseSet(std::string_view terrainID);
 
     std::string baseTerrainID;
     std::optional<std::string> terrainGeneratorType;  ///< no set names a generator of its own

@@ -1,3 +1,4 @@
+#include "game/gameSetup/levels/LevelPresets.hpp"
 #include "game/objects/terrain/QuarterCosineTerrainSettings.hpp"
 #include "game/objects/terrain/TerrainPresets.hpp"
 #include "game/objects/terrain/generation/CoinGenerator.hpp"
@@ -5,6 +6,8 @@
 #include "game/objects/terrain/generation/SectionChain.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace trx {
 namespace {
@@ -43,6 +46,10 @@ TEST(Outline, NoHillOfAnyTrackEverMoves) {
         EXPECT_EQ(outline.size(), track.points);
         EXPECT_EQ(outline.back(), track.last);
         EXPECT_EQ(sum, track.sumOfHeights);
+    }
+    for (const LevelSettings* level : LevelPresets::getAllLevels()) {
+        const auto recorded = [&](const auto& track) { return track.id == level->terrainSettingsName; };
+        EXPECT_TRUE(std::ranges::any_of(tracks, recorded)) << level->ID << " has no recorded outline";
     }
     EXPECT_NEAR(SectionChain(preset(TerrainPresets::DESERT_CLAY)).outlineTo(20000).back().y, -210.535982, 1e-6);
     EXPECT_NEAR(SectionChain(preset(TerrainPresets::LAVA)).outlineTo(20000).back().y, -50.247113, 1e-6);

@@ -1,6 +1,10 @@
+#include "game/gameSetup/vehicles/VehiclePresets.hpp"
+#include "game/objects/vehicle/definitions/VehicleDefinitionBank.hpp"
 #include "harness/DriveTrial.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 // The game's balance rests on these figures; docs/physics.md tells where they come from.
 
@@ -8,13 +12,11 @@ namespace trx {
 namespace {
 
 struct Reference {
-    const char* id;
+    std::string_view id;
     double mass;
     double rideHeight;
     double speed60;
     double speed300;
-
-    friend void PrintTo(const Reference& reference, std::ostream* out) { *out << reference.id; }
 };
 
 constexpr Reference references[] = {
@@ -23,11 +25,27 @@ constexpr Reference references[] = {
 };
 constexpr const char* grassHills = "lvl_06";
 
-class DriveFeel : public testing::TestWithParam<Reference> {};
+/// The catalogue's offer. A gold variant drives exactly as its vehicle does (ReplayTest), so it needs no figures.
+std::vector<std::string> vehiclesOnOffer() {
+    std::vector<std::string> ids;
+    for (const std::string& id : VehiclePresets::list()) {
+        if (!VehiclePresets::isGold(id)) ids.push_back(id);
+    }
+    return ids;
+}
+
+class DriveFeel : public testing::TestWithParam<std::string> {
+protected:
+    const Reference& expected() const {
+        const auto* found = std::ranges::find(references, GetParam(), &Reference::id);
+        if (found == std::end(references)) throw std::logic_error(GetParam() + " has no reference figures");
+        return *found;
+    }
+};
 
 TEST_P(DriveFeel, OnFlatGroundMatchesTheReference) {
-    const Reference& expected = GetParam();
-    const auto result = DriveTrial{.vehicleID = expected.id, .driver = DriveTrial::Driver::Gas, .frames = 300}.run();
+    const Reference& expected = this->expected();
+    const auto result = DriveTrial{.vehicleID = GetParam(), .driver = DriveTrial::Driver::Gas, .frames = 300}.run();
     EXPECT_NEAR(result.mass, expected.mass, 0.05);
     EXPECT_NEAR(result.rideHeight, expected.rideHeight, 3);
     EXPECT_NEAR(result.speed60.value(), expected.speed60, expected.speed60 * 0.15);
@@ -38,7 +56,7 @@ TEST_P(DriveFeel, ACarefulDriverGetsFarOnGrassHillsAndStaysInHisSeat) {
     for (const int fps : {60, 40, 30}) {
         for (const bool upgraded : {false, true}) {
             SCOPED_TRACE(testing::Message() << fps << " fps, upgraded " << upgraded);
-            const auto result = DriveTrial{.vehicleID = GetParam().id,
+            const auto result = DriveTrial{.vehicleID = GetParam(),
                                            .trackID = grassHills,
                                            .upgraded = upgraded,
                                            .frames = 45 * fps,
@@ -52,7 +70,8 @@ TEST_P(DriveFeel, ACarefulDriverGetsFarOnGrassHillsAndStaysInHisSeat) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, DriveFeel, testing::ValuesIn(references), [](const auto& info) { return info.param.id; });
+INSTANTIATE_TEST_SUITE_P(, DriveFeel, testing::ValuesIn(vehiclesOnOffer()),
+                         [](const auto& info) { return info.param; });
 
 TEST(DriveTrials, TheFirstCarReachesTheFirstCanWithLittleFuelLeft) {
     const auto result = DriveTrial{.vehicleID = "MUSTANG", .trackID = grassHills, .frames = 2000}.run();
@@ -61,15 +80,12 @@ TEST(DriveTrials, TheFirstCarReachesTheFirstCanWithLittleFuelLeft) {
 }
 
 TEST(DriveTrials, EveryVehicleBuildsSettlesAndDrives) {
-    for (const std::string name :
-         {"MUSTANG", "MOTORBIKE", "BUGGY", "ATV", "MONSTERTRUCK", "TRUCK", "TRAIN", "DRAGSTER", "TRACTOR"}) {
-        for (const std::string& id : {name, name + "_GOLD"}) {
-            const auto result = DriveTrial{.vehicleID = id, .frames = 200}.run();
-            EXPECT_EQ(result.end, DriveTrial::End::Time) << id;
-            EXPECT_GT(result.rideHeight, 20) << id;
-            EXPECT_GT(result.metres, 3) << id;
-            EXPECT_LT(result.jointError, 1) << id;
-        }
+    for (const std::string& id : VehicleDefinitionBank::premadeIDs()) {
+        const auto result = DriveTrial{.vehicleID = id, .frames = 200}.run();
+        EXPECT_EQ(result.end, DriveTrial::End::Time) << id;
+        EXPECT_GT(result.rideHeight, 20) << id;
+        EXPECT_GT(result.metres, 3) << id;
+        EXPECT_LT(result.jointError, 1) << id;
     }
 }
 

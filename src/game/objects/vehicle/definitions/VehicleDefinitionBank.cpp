@@ -117,6 +117,14 @@ VehicleDefinitionBank::VehicleDefinitionBank() {
     }
 }
 
+std::vector<std::string> VehicleDefinitionBank::premadeIDs() {
+    std::vector<std::string> ids;
+    for (const std::string_view suffix : {std::string_view(), V::goldSuffix}) {
+        for (const Premade& vehicle : premades) ids.push_back(std::string(vehicle.id).append(suffix));
+    }
+    return ids;
+}
+
 void VehicleDefinitionBank::takeUpStoredList(const Value& stored) {
     for (const Value& id : stored.items()) {
         if (id.isText()) _vehicles->push_back(id.text());
@@ -124,11 +132,8 @@ void VehicleDefinitionBank::takeUpStoredList(const Value& stored) {
     if (_vehicles->size() != stored.items().size()) {
         _dataStorage.keepAside(VEHICLES, stored, "a list of vehicle ids", "only its ids are listed");
     }
-    for (const std::string_view suffix : {std::string_view(), V::goldSuffix}) {
-        for (const Premade& vehicle : premades) {
-            std::string id = std::string(vehicle.id).append(suffix);
-            if (std::ranges::count(*_vehicles, id) == 0) _vehicles->push_back(std::move(id));
-        }
+    for (std::string& id : premadeIDs()) {
+        if (std::ranges::count(*_vehicles, id) == 0) _vehicles->push_back(std::move(id));
     }
 }
 

@@ -5,6 +5,8 @@
 #include "platform/core/Singleton.hpp"
 
 #include <map>
+#include <string>
+#include <vector>
 
 namespace trx {
 
@@ -17,6 +19,8 @@ public:
     static constexpr const char* VEHICLES = "Vehicles";
 
     static VehicleDefinitionBank& getInstance() { return singleton<VehicleDefinitionBank>(); }
+    /// Every id that has a table, in the editor's order: the vehicles, then their gold variants.
+    static std::vector<std::string> premadeIDs();
     /// Only for getInstance(); throws if the bank exists.
     VehicleDefinitionBank();
 
