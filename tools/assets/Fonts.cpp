@@ -41,7 +41,10 @@ std::string installFonts(const fs::path& folder, const Cache& cache) {
             if (entry.path().extension() == ".woff") woffs.insert(entry.path());
         }
     }
-    if (woffs.empty()) throw BakeError(folder, "holds no .woff font");
+    if (woffs.empty()) {
+        throw BakeError(folder,
+                        "holds no .woff font: run tools/setup, which fetches the display font into build/fonts");
+    }
 
     const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcConfigCreate(), FcConfigDestroy);
     std::string fingerprint;

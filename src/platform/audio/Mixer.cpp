@@ -3,7 +3,7 @@
 #include "platform/audio/SoundClip.hpp"
 #include "platform/core/ErrorEdge.hpp"
 #include "platform/core/Singleton.hpp"
-#include "platform/runtime/QuietStderr.hpp"
+#include "platform/runtime/QuietOutput.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -5,12 +5,12 @@
 #include "platform/core/Singleton.hpp"
 #include "platform/display/QuadBatch.hpp"
 #include "platform/display/Renderer.hpp"
+#include "platform/runtime/Process.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Window.hpp"
 
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -127,7 +127,7 @@ void keepBinary(GLuint program, const KeptBinary& kept) {
     std::error_code error;
     const std::string& file = kept.file;
     std::filesystem::create_directories(std::filesystem::path(file).parent_path(), error);
-    const std::string part = fmt::format("{}.{}", file, getpid());  // games that write at once each write whole
+    const std::string part = fmt::format("{}.{}", file, processId());  // games that write at once each write whole
     {
         std::ofstream out(part, std::ios::binary);
         out.write(reinterpret_cast<const char*>(&kept.hash), sizeof kept.hash);

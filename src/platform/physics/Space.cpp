@@ -2,12 +2,9 @@
 
 #include "platform/core/Errors.hpp"
 #include "platform/physics/internal/Native.hpp"
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "platform/runtime/QuietOutput.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace trx::physics {
 
@@ -23,17 +20,8 @@ constexpr double overlapPeriod = 0.025;
 
 /// A library built with its assertions says so on stdout when it makes its first space.
 cpSpace* newSpaceQuietly() {
-    std::fflush(stdout);
-    const int output = dup(STDOUT_FILENO);
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    const bool muted = output >= 0 && nowhere >= 0 && dup2(nowhere, STDOUT_FILENO) >= 0;
-    cpSpace* space = cpSpaceNew();
-    std::fflush(stdout);
-    if (muted) dup2(output, STDOUT_FILENO);
-    for (const int descriptor : {output, nowhere}) {
-        if (descriptor >= 0) close(descriptor);
-    }
-    return space;
+    const QuietStdout quiet;
+    return cpSpaceNew();
 }
 
 class FlagScope {

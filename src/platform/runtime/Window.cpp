@@ -3,7 +3,7 @@
 #include "platform/core/ErrorEdge.hpp"
 #include "platform/core/Errors.hpp"
 #include "platform/runtime/AppFolder.hpp"
-#include "platform/runtime/QuietStderr.hpp"
+#include "platform/runtime/QuietOutput.hpp"
 #include "platform/runtime/Runtime.hpp"
 
 #include <GLES3/gl3.h>

@@ -7,6 +7,7 @@
 #include "platform/runtime/FrameLoop.hpp"
 #include "platform/runtime/InputQueue.hpp"
 #include "platform/runtime/Lifecycle.hpp"
+#include "platform/runtime/QuietOutput.hpp"
 #include "platform/runtime/Timers.hpp"
 #include "support/CapturedStderr.hpp"
 #include "support/RuntimeFixture.hpp"
@@ -15,6 +16,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <thread>
 
 namespace trx {
@@ -222,6 +224,26 @@ TEST_F(RuntimeTest, OnlyWebLinksAndAppPagesAreOpenedAndTheRestAreRefusedWithoutB
         EXPECT_THAT(stderrOf([&] { device.openAppPage(app); }), IsOneLineAbout("partner app")) << app;
     }
     EXPECT_THAT(notes, ElementsAre());
+}
+
+TEST(Runtime, QuietOutputDiscardsWhatIsWrittenWhileItLivesAndGivesTheStreamBack) {
+    // Written with stdio and left unflushed, as a library writes: what came before is kept, what came within is not.
+    const auto speak = [](std::FILE* stream, const char* word) {
+        std::fputs("before ", stream);
+        {
+            const QuietStdout quietOut;
+            const QuietStderr quietErr;
+            std::fputs(word, stream);
+        }
+        std::fputs("after", stream);
+        std::fflush(stream);
+    };
+    testing::internal::CaptureStdout();
+    speak(stdout, "muted");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "before after");
+    testing::internal::CaptureStderr();
+    speak(stderr, "muted");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "before after");
 }
 
 }  // namespace
