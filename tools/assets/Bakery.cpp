@@ -139,6 +139,10 @@ void Bakery::writeAtlas(const Product& atlas) const {
                                                 {"y", boxes[i].y + extrusion},
                                                 {"w", exactPixels(picture->width, scale)},
                                                 {"h", exactPixels(picture->height, scale)}};
+        if (picture->free) {
+            description["frames"][picture->name]["free"] = {{"rim", picture->free->first},
+                                                            {"corners", picture->free->second}};
+        }
         frameHashes += png.filename().string();
     }
     const std::string json = description.dump(1);

@@ -155,7 +155,20 @@ Picture Library::finish(const Variant& variant, int depth) const {
         const std::string svg =
             markup::replaceSpans(expand(variant.source, variables, 0), "<image", "/>", placeIfPicture);
         markup::Attributes root = markup::parseRoot(svg).attributes;
-        return Picture{variant.name, variant.source, svg, readLength(root, "width"), readLength(root, "height")};
+        Picture picture{variant.name, variant.source, svg, readLength(root, "width"), readLength(root, "height")};
+        if (variant.variables.contains("free-rim") || variant.variables.contains("free-corners")) {
+            const auto margin = [&](const std::string& name) {
+                const std::string& text = variables[name];
+                double length = -1;
+                const char* end = std::from_chars(text.data(), text.data() + text.size(), length).ptr;
+                if (end != text.data() + text.size() || !(length >= 0)) {
+                    throw std::invalid_argument("a frame's " + name + " must be a length in points");
+                }
+                return length;
+            };
+            picture.free = {margin("free-rim"), margin("free-corners")};
+        }
+        return picture;
     });
 }
 

@@ -2,7 +2,9 @@
 
 #include "Files.hpp"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace bake {
 
@@ -13,6 +15,9 @@ struct Picture {
     std::string svg;
     double width = 0;  ///< in points
     double height = 0;
+    /// A frame's room for content, as its <?picture?> declares it with `free-rim` and `free-corners`: the band along
+    /// every edge and the square at each corner (its screws) that content keeps clear of, in points. Empty for others.
+    std::optional<std::pair<double, double>> free;
 };
 
 }  // namespace bake

@@ -57,7 +57,8 @@ void travelTo(Harness& game, TourStop::Place place) {
 
 }  // namespace
 
-Snapshot TourStop::visit(HarnessOptions options, const std::optional<std::string>& language) const {
+Snapshot TourStop::visit(HarnessOptions options, const std::optional<std::string>& language,
+                         const std::function<void(Harness&)>& arrived) const {
     options.launch.dataDir.clear();  // every stop makes up its own progress
     options.launch.services = services.value_or(options.launch.services);
     Harness game(options);
@@ -70,6 +71,7 @@ Snapshot TourStop::visit(HarnessOptions options, const std::optional<std::string
     if (act) act(game);
     for (const std::string& line : split(script, ';')) playScriptLine(game, line);
 
+    if (arrived) arrived(game);
     Snapshot picture = game.screenshot();
     if (!MissingContent::names().empty()) throw HarnessFailure("no content named " + MissingContent::names().front());
     if (game.quit() != EXIT_SUCCESS) throw HarnessFailure("the game did not exit cleanly");

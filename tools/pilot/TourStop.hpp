@@ -25,8 +25,10 @@ struct TourStop {
     /// Otherwise the player has some games and money behind them.
     bool newPlayer = false;
 
-    /// Plays up to the picture and takes it. Throws on any error, on missing content and on an unclean exit.
-    Snapshot visit(HarnessOptions options, const std::optional<std::string>& language = {}) const;
+    /// Plays up to the picture and takes it, and has `arrived` look at the game just before. Throws on any error, on
+    /// missing content and on an unclean exit.
+    Snapshot visit(HarnessOptions options, const std::optional<std::string>& language = {},
+                   const std::function<void(Harness&)>& arrived = {}) const;
 };
 
 }  // namespace trx

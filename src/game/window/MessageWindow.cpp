@@ -9,9 +9,8 @@ namespace trx {
 
 namespace {
 constexpr double textWidth = 300;
-/// The frame's face begins 8 points in and its corner screws reach 16 points in: at this margin a full line of text
-/// keeps a few points off the frame, and the text's corners stay clear of the screws.
-constexpr double margin = 15;
+/// The frame's rim and its corner screws keep within this margin, so the text's corners stay clear of both.
+constexpr double margin = 10;
 constexpr double spacing = 10;
 }  // namespace
 

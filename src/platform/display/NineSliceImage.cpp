@@ -38,6 +38,24 @@ void NineSliceImage::setHeight(double height) {
     _size.y = scaleY() == 0 ? height : std::max(0.0, height / std::abs(scaleY()));
 }
 
+bool NineSliceImage::keepsFree(const Rectangle& box) const {
+    const FrameMargins margins = _slices.texture->frameMargins().value_or(FrameMargins{});
+    const double rim = margins.rim * _textureScale;
+    const double corner = margins.corners * _textureScale;
+    const Rectangle inside{rim, rim, _size.x - 2 * rim, _size.y - 2 * rim};
+    if (box.x < inside.x || box.y < inside.y || box.right() > inside.right() || box.bottom() > inside.bottom()) {
+        return false;
+    }
+    // Touching a corner's square along its edge is clear of it.
+    const auto clearOf = [&](const Rectangle& square) {
+        return box.right() <= square.x || box.x >= square.right() || box.bottom() <= square.y ||
+               box.y >= square.bottom();
+    };
+    return clearOf({0, 0, corner, corner}) && clearOf({_size.x - corner, 0, corner, corner}) &&
+           clearOf({0, _size.y - corner, corner, corner}) &&
+           clearOf({_size.x - corner, _size.y - corner, corner, corner});
+}
+
 void NineSliceImage::render(Renderer& renderer) {
     const Texture& texture = *_slices.texture;
     const Cuts across(_size.x, texture.width(), _slices.center.x, _slices.center.right(), _textureScale);

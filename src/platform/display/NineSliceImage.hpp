@@ -25,6 +25,11 @@ public:
     Color color() const { return _color; }
     void setColor(Color tint) { _color = tint; }
 
+    const NineSlice& slices() const { return _slices; }
+    /// Whether a box, in this frame's coordinates, lies within it clear of its rim and corners, as its texture
+    /// declares them (scaled as the corners are drawn). A frame that declares none keeps the whole of itself free.
+    bool keepsFree(const Rectangle& box) const;
+
     Rectangle boundsUnder(const Matrix& matrix) const override { return matrix.boundsOf({0, 0, _size.x, _size.y}); }
     void render(Renderer& renderer) override;
 

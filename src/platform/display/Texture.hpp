@@ -3,6 +3,7 @@
 #include "platform/core/Geometry.hpp"
 #include "platform/core/Object.hpp"
 
+#include <optional>
 #include <string_view>
 
 namespace trx {
@@ -16,6 +17,13 @@ struct TextureOptions {
     bool repeat = false;
     /// Named in errors.
     std::string_view name = "texture";
+};
+
+/// What a frame picture keeps clear for the content laid on it, in its points: the band along every edge (its rim) and
+/// the square at each corner that its screws or bolts take up.
+struct FrameMargins {
+    double rim = 0;
+    double corners = 0;
 };
 
 /// A picture on the GPU, or a region of one. Images hold their texture, so it needs no disposing; a disposed one
@@ -42,6 +50,10 @@ public:
     bool repeats() const { return _repeats; }
     /// Known to have no transparent pixel, so it can be drawn without blending.
     bool opaque() const { return _opaque; }
+
+    /// As the picture declares them, for a frame; none for other pictures.
+    const std::optional<FrameMargins>& frameMargins() const { return _frameMargins; }
+    void setFrameMargins(FrameMargins margins) { _frameMargins = margins; }
 
     /// The whole picture that this is a region of, or itself.
     Texture& root() { return _root ? *_root : *this; }
@@ -90,6 +102,7 @@ private:
     Point _size;
     bool _repeats = false;
     bool _opaque = false;
+    std::optional<FrameMargins> _frameMargins;
 };
 
 }  // namespace trx

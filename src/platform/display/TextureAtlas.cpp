@@ -23,6 +23,9 @@ void TextureAtlas::addRegions(std::string_view description, std::string_view fil
             if (whole.united(pixels) != whole) throw fail(name + " lies outside the picture");
             const Rectangle points = toPoints.boundsOf(pixels);
             addRegion(name, {points.x, points.y, tidy(points.width), tidy(points.height)});
+            if (const auto free = frame.find("free"); free != frame.end()) {
+                _regions[name]->setFrameMargins({free->at("rim"), free->at("corners")});
+            }
         }
     } catch (const nlohmann::json::exception& error) {
         throw fail(error.what());

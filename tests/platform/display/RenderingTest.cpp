@@ -376,6 +376,35 @@ TEST_F(Rendering, TheDriversCompilerGivesBackItsMemoryAtTheEndOfTheFrameThatUsed
     swatch->removeFromParent();
 }
 
+TEST_F(Rendering, AFrameKeepsFreeWhatItsAtlasDeclares) {
+    const auto atlas = make<TextureAtlas>(quarters());
+    atlas->addRegions(R"({"frames": {"frame": {"x": 0, "y": 0, "w": 40, "h": 40, "free": {"rim": 6, "corners": 10}},
+                                     "plain": {"x": 0, "y": 0, "w": 40, "h": 40}}})",
+                      "test.json");
+    const auto frame = make<NineSliceImage>(NineSlice{atlas->getTexture("frame"), {19, 19, 2, 2}});
+    frame->setSize(200, 100);
+    const struct {
+        Rectangle box;
+        bool free;
+    } cases[] = {
+        {{10, 10, 180, 80}, true},   // within 10 of every edge: clear of the rim and the corners
+        {{6, 10, 100, 80}, true},    // on the rim's inner edge, beside the corners
+        {{5, 20, 100, 60}, false},   // into the rim
+        {{20, 20, 176, 60}, false},  // into the rim on the right
+        {{8, 8, 20, 20}, false},     // into the top-left screw
+        {{180, 85, 12, 9}, false},   // into the bottom-right screw
+        {{190, 50, 4, 10}, true},    // between the right-hand screws
+    };
+    for (const auto& [box, free] : cases) {
+        EXPECT_EQ(frame->keepsFree(box), free) << box.x << ", " << box.y;
+    }
+    frame->setTextureScale(0.5);
+    EXPECT_TRUE(frame->keepsFree({5, 5, 190, 90})) << "the margins shrink with the corners";
+    const auto plain = make<NineSliceImage>(NineSlice{atlas->getTexture("plain"), {19, 19, 2, 2}});
+    EXPECT_TRUE(plain->keepsFree({0, 0, 40, 40}));
+    EXPECT_FALSE(plain->keepsFree({-1, 0, 40, 40}));
+}
+
 TEST_F(Rendering, TwoThousandMovingImagesOfOneAtlasAreOneDrawCallAndAllocateNothing) {
     const auto atlas = make<TextureAtlas>(quarters());
     atlas->addRegions(R"({"frames": {"a": {"x": 0, "y": 0, "w": 4, "h": 4}, "b": {"x": 60, "y": 0, "w": 4, "h": 4}}})",

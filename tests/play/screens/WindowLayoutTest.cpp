@@ -110,26 +110,26 @@ void PrintTo(const WindowCase& windowCase, std::ostream* out) {
 
 constexpr Point buyAnchor{400, 300};
 
-/// A message sits 15 points in from the panel's edges, clear of the frame and its corner screws, and 10 over its OK.
+/// A message sits 10 points in from the panel's edges, and 10 over its OK.
 std::vector<Measure> messageLayout(const Opened& window, bool withButton) {
     const Rectangle text = window.box(window.first<MTextField>());
     const Rectangle panel = window.box(window.first<NineSliceImage>());
     std::vector<Measure> measures{
-        {"text x", text.x, 15},
-        {"text y", text.y, 15},
+        {"text x", text.x, 10},
+        {"text y", text.y, 10},
         {"text width", text.width, 300},
-        {"panel width", panel.width, text.right() + 15},
+        {"panel width", panel.width, text.right() + 10},
     };
     if (!withButton) {
-        measures.push_back({"panel height", panel.height, std::ceil(text.bottom()) + 15});
+        measures.push_back({"panel height", panel.height, std::ceil(text.bottom()) + 10});
         measures.push_back({"text centred", window.first<MTextField>()._align() == TextAlign::Center, 1});
         return measures;
     }
     const Rectangle ok = window.box(window.button("close_WND"));
     measures.push_back({"text left-aligned", window.first<MTextField>()._align() == TextAlign::Left, 1});
-    measures.push_back({"OK x", ok.x, 15 + half(300 - ok.width)});
+    measures.push_back({"OK x", ok.x, 10 + half(300 - ok.width)});
     measures.push_back({"OK y", ok.y, text.bottom() + 10});
-    measures.push_back({"panel height", panel.height, std::ceil(ok.bottom()) + 15});
+    measures.push_back({"panel height", panel.height, std::ceil(ok.bottom()) + 10});
     return measures;
 }
 

@@ -57,6 +57,7 @@ TEST_F(BakeryTest, AFaultySourceFailsWithItsName) {
          "duplicate name"},
         {"repeat/odd.svg", filled("red"), "powers of two"},
         {"elsewhere/stray.svg", filled("red"), "belongs under"},
+        {"menu/frame.svg", R"(<?picture name="frame" free-rim="wide"?>)" + filled("red"), "free-rim"},
     };
     add("level/coin.svg", filled("red"));
     for (const auto& fault : cases) {
@@ -69,7 +70,7 @@ TEST_F(BakeryTest, AFaultySourceFailsWithItsName) {
 
 TEST_F(BakeryTest, AtlasFramesAreExactPremultipliedAndExtruded) {
     add("level/tiles.svg", R"svg(<?picture name="solid" paint="var(--red)"?>
-        <?picture name="veil" paint="rgba(0, 0, 255, 0.4)"?>)svg" +
+        <?picture name="veil" paint="rgba(0, 0, 255, 0.4)" free-rim="1.5" free-corners="3"?>)svg" +
                                filled("var(--paint)"));
     bake();
 
@@ -77,6 +78,8 @@ TEST_F(BakeryTest, AtlasFramesAreExactPremultipliedAndExtruded) {
         return nlohmann::json::parse(readFile(output / "textureAtlas" / scale / "level.json"))["frames"];
     };
     EXPECT_EQ(frames("0.44x")["solid"]["w"], 4.4);
+    EXPECT_FALSE(frames("1.5x")["solid"].contains("free"));
+    EXPECT_EQ(frames("1.5x")["veil"]["free"], nlohmann::json({{"rim", 1.5}, {"corners", 3}})) << "in points";
     const Bitmap atlas = baked("textureAtlas/1.5x/level.png");
     for (const auto& [name, colour] : {std::pair{"solid", 0xFFFF0000u}, std::pair{"veil", 0x66000066u}}) {
         const nlohmann::json frame = frames("1.5x")[name];

@@ -15,7 +15,7 @@ void CreditsScreen::initialize() {
     const Ref<Texture> green = RenderUtils::getTexture(30, 30, 0x00FF00);
     const Ref<Texture> red = RenderUtils::getTexture(30, 30, 0xFF0000);
     const Ref<Texture> yellow = RenderUtils::getTexture(30, 30, 0xFFFF00);
-    const Ref<Texture> wide = RenderUtils::getTexture(120, 30, 0xFFFF00);
+    const Ref<Texture> wide = RenderUtils::getTexture(60, 30, 0xFFFF00);
     addBackButton(make<Button>(green, yellow, red, nullptr, "Back"), 20);
 
     const auto reset = [&](const char* text, double y, auto action) {

@@ -16,8 +16,8 @@ namespace {
 
 using Preset = GraphicSetting::Preset;
 
-/// Keeps the buttons clear of the frame and its screws.
-constexpr double screwedRim = 12;
+/// The frame around the list; its rim and screws keep within it.
+constexpr double screwedRim = 10;
 
 constexpr Preset grassPresets[] = {
     {"1", "Low", "Grass is turned off."},
