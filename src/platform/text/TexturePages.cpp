@@ -108,8 +108,12 @@ TexturePages& TexturePages::getInstance() {
     return singleton<TexturePages>();
 }
 
+bool TexturePages::sharesAPage(int width, int height) {
+    return width <= pageWidth - 2 * rim && height <= pageHeight / 2;
+}
+
 Ref<Texture> TexturePages::add(const Bitmap& bitmap, double scale) {
-    if (bitmap.width() > pageWidth - 2 * rim || bitmap.height() > pageHeight / 2) {
+    if (!sharesAPage(bitmap.width(), bitmap.height())) {
         return Texture::fromBitmap(bitmap, {.scale = scale, .name = "text"});
     }
     for (Page* page : _pages) page->sweep();

@@ -21,6 +21,8 @@ public:
     /// A texture of `scale` pixels per point. Its room is given back when it is disposed or no longer held. A large
     /// bitmap gets a texture to itself.
     Ref<Texture> add(const Bitmap& bitmap, double scale);
+    /// Whether a bitmap of this size goes on a page rather than a texture of its own.
+    static bool sharesAPage(int width, int height);
     int numPages() const { return static_cast<int>(_pages.size()); }
 
 private:

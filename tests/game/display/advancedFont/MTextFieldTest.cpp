@@ -1,11 +1,15 @@
 #include "game/display/advancedFont/GFont.hpp"
 #include "game/display/advancedFont/RegExpHelper.hpp"
+#include "game/display/advancedFont/packer/Atlas.hpp"
 #include "game/display/advancedFont/textfield/MTextFieldManager.hpp"
 #include "game/display/numbers/AnimatedNumberDisplay.hpp"
 #include "game/display/numbers/ShortenedNumberDisplay.hpp"
 #include "platform/core/Errors.hpp"
+#include "platform/display/Image.hpp"
+#include "platform/display/RenderTexture.hpp"
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/display/TextureAtlas.hpp"
 #include "platform/text/TexturePages.hpp"
 #include "support/RuntimeFixture.hpp"
 
@@ -54,6 +58,36 @@ TEST_F(MTextFieldTest, AChangingHudIsOneBatchAndItsCacheStaysSmall) {
     const long before = Renderer::getInstance().drawCalls();
     step();
     EXPECT_EQ(Renderer::getInstance().drawCalls() - before, 1);
+}
+
+TEST_F(MTextFieldTest, AnAtlasTakesOnlyThePartOfItsPageThatItsPicturesCover) {
+    // The packer doubles to 512x512 pixels to hold this picture: three such sheets would take a page each.
+    std::vector<Ref<TextureAtlas>> atlases;
+    for (int count = 0; count < 3; ++count)
+        atlases.push_back(Atlas::createFromBitmapDatas(1.5, {Bitmap(300, 260, Pixel::of(0x336699))}, {"a"}));
+    EXPECT_EQ(TexturePages::getInstance().numPages(), 1);
+
+    std::vector<Rectangle> onPage;
+    for (const auto& atlas : atlases) {
+        ASSERT_TRUE(atlas);
+        const Texture& region = *atlas->regions().at("a");
+        EXPECT_EQ(&region.root(), &atlases[0]->texture().root());
+        EXPECT_NEAR(region.nativeWidth(), 300, 1e-9);
+        EXPECT_NEAR(region.nativeHeight(), 260, 1e-9);
+        const Point corner = atlas->texture().toRoot({});
+        const Point opposite = atlas->texture().toRoot({1, 1});
+        onPage.push_back({corner.x, corner.y, opposite.x - corner.x, opposite.y - corner.y});
+    }
+    // The last is drawn whole, to its far corner.
+    const auto picture = make<RenderTexture>(200.0, 260 / 1.5, 1.5);
+    picture->draw(*make<Image>(atlases.back()->regions().at("a")));
+    const Bitmap drawn = picture->toBitmap();
+    EXPECT_EQ(drawn.at(150, 130), Pixel::of(0x336699));
+    EXPECT_EQ(drawn.at(297, 257), Pixel::of(0x336699));
+    for (std::size_t first = 0; first < onPage.size(); ++first) {
+        for (std::size_t second = first + 1; second < onPage.size(); ++second)
+            EXPECT_TRUE(onPage[first].intersected(onPage[second]).empty()) << first << " overlaps " << second;
+    }
 }
 
 TEST_F(MTextFieldTest, TheBoxFollowsTheTextTheFontSizeAndTheSetWidth) {

@@ -87,7 +87,19 @@ Ref<TextureAtlas> Atlas::createFromBitmapDatas(double atlasScaleFactor, const st
     items = packer->pack(items, padding);
     if (items.size() < bitmaps.size()) return nullptr;
 
-    Bitmap sheet(packer->width(), packer->height());
+    // The packer's area doubles until everything fits, so much of it may lie empty. A sheet that shares a text page
+    // takes only the part that its glyphs cover and leaves the rest of the page to other texts.
+    int width = 1;
+    int height = 1;
+    for (const auto& item : items) {
+        width = std::max(width, item.x + item.width + padding);
+        height = std::max(height, item.y + item.height + padding);
+    }
+    if (!TexturePages::sharesAPage(width, height)) {
+        width = packer->width();
+        height = packer->height();
+    }
+    Bitmap sheet(width, height);
     for (std::size_t index = 0; index < items.size(); ++index)
         sheet.draw(bitmaps[index], items[index].x, items[index].y);
     auto atlas = make<TextureAtlas>(TexturePages::getInstance().add(sheet, atlasScaleFactor));
