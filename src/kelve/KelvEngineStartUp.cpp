@@ -100,7 +100,7 @@ void KelvEngine::loadLocales() {
         const std::string saved = getLocale();
         if (saved != SYSTEM_LOCALE &&
             std::ranges::count(LocaleManagerForMobile::getLocalesAvailableInPackage(), saved) == 0) {
-            _savedData.setAside(LOCALE_PRESET, "a language of the game");  // and the nearest one is chosen
+            _savedData.setAside(LOCALE_PRESET, "a language of the game", "the nearest that it has is chosen");
         }
         chooseLocale(saved == SYSTEM_LOCALE ? Device::getInstance().languages() : std::vector{saved});
         onLocalesLoaded();

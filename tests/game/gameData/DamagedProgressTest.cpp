@@ -8,6 +8,7 @@
 #include "game/objects/vehicle/definitions/bodies/WheelDef.hpp"
 #include "harness/Harness.hpp"
 #include "harness/support/TemporaryFolder.hpp"
+#include "kelve/KelvEngine.hpp"
 #include "kelve/assets/AAssets.hpp"
 #include "support/CapturedStderr.hpp"
 
@@ -110,6 +111,10 @@ TEST(DamagedProgress, IsToldAndKeptAsideAndTheGameGoesOnAsBefore) {
          sql(changeRow("ZMB.default._grsData", "'{\"grassSett\":9}'")),
          {"damaged_values/ZMB.default._grsData/grassSett"},
          [] { EXPECT_EQ(UserData::current().graphicSettingsData().integer("grassSett"), 1); }},
+        {"unknown language",
+         sql(changeMember("__engine", "$.locale", "'de-AT'")),
+         {"damaged_values/__engine/locale"},
+         [] { EXPECT_EQ(KelvEngine::getInstance().getLocale(), "de-DE"); }},  // the nearest that the game has
         {"within a map",
          sql(changeRow("l_lvl_06", "'{\"bdds\":{\"dm\":\"far\",\"bm\":900}}'")),
          {"damaged_values/l_lvl_06/bdds.dm"},

@@ -145,10 +145,10 @@ void DataStorage::dropUnless(std::string_view key, Value::Kind kind) {
     if (isStored(key) && _data[key].kind() != kind) setAside(key, kindName(kind));
 }
 
-void DataStorage::setAside(std::string_view key, std::string_view expected) {
+void DataStorage::setAside(std::string_view key, std::string_view expected, std::string_view outcome) {
     if (!isStored(key)) return;
     if (const Value& value = _data[key]; !value.isNone()) {
-        Stores::getInstance().keepAside(_id, std::string(key), value, expected);
+        Stores::getInstance().keepAside(_id, std::string(key), value, expected, outcome);
     }
     if (hasDefaultValue(key)) {
         _data.members().erase(key);

@@ -62,8 +62,9 @@ public:
     /// Records do this for each of their keys on opening: a save file may hold anything.
     void dropUnless(std::string_view key, Value::Kind kind);
     /// Removes a stored value that its owner cannot use, as dropUnless() does. Unless it is none, the value is kept
-    /// aside in the save and named on stderr; `expected` says what it should have been, such as "a flag".
-    void setAside(std::string_view key, std::string_view expected);
+    /// aside in the save and named on stderr; `expected` says what it should have been, such as "a flag", and
+    /// `outcome` what the owner does instead.
+    void setAside(std::string_view key, std::string_view expected, std::string_view outcome = "its default is used");
     /// Removes a stored value that is none of `choices`, as setAside() does; `expected` says what they are.
     void dropUnlessOneOf(std::string_view key, const ValueList& choices, std::string_view expected);
     /// Keeps a value aside in the save and names it on stderr, as setAside() does, for one that the owner drops from
