@@ -38,7 +38,7 @@ public:
     /// the next commit, and names it on stderr. `expected` says what it should have been, such as "a flag", and
     /// `outcome` what the owner does instead.
     void keepAside(const std::string& name, const std::string& key, const Value& value, std::string_view expected,
-                   std::string_view outcome = "its default is used");
+                   std::string_view outcome);
     /// Keeps the content of a store that its owner cannot use, and is about to replace, in the table
     /// `damaged_stores` with the next commit, and names it on stderr. `fault` says what is wrong with it.
     void keepStoreAside(const std::string& name, const Value& content, std::string_view fault);
