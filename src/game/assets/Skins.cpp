@@ -31,6 +31,7 @@ void registerSkins() {
     registerDisc("dark", 0x333333);
     registerFrame("screwedGold", "scale9_small_yellow");
     registerFrame("screwed", "scale9");
+    registerFrame("print", "photo_paper");
 }
 
 }  // namespace trx

@@ -7,12 +7,12 @@
 #include "platform/core/Errors.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/NineSliceImage.hpp"
 #include "platform/display/Stage.hpp"
 
 namespace trx {
 
 namespace {
-constexpr Color paperColor = 0xEEEEEE;
 constexpr double buttonMargin = 30;
 }  // namespace
 
@@ -40,10 +40,7 @@ void PhotoShareWindow::buildCard() {
     const Point shown = Point{texture->width(), texture->height()} * photoWindowScale;
     _photoHolder = graphics->addChild(make<Sprite>());
 
-    const double framed = 1 + 2 * photoBkgBorderScale;
-    _paper = _photoHolder->addChild(make<Quad>(
-        toInt32(shown.x * framed), toInt32(shown.y * (1 + photoBkgBorderScale + photoBkgBottomScale)), paperColor));
-    _paper->setPivot(half(_paper->width()), half(toInt32(shown.y * framed)));
+    _paper = _photoHolder->addChild(InstantPrint::paper(shown));
 
     const auto edge =
         _photoHolder->addChild(make<Quad>(shown.x + photoBorderSizeInPx, shown.y + photoBorderSizeInPx, 0x000000));

@@ -6,6 +6,7 @@
 namespace trx {
 
 class Image;
+class NineSliceImage;
 
 /// Shows a screenshot as an instant camera would, with a flash and a paper card, and offers to share it.
 class PhotoShareWindow : public ExternalWindow {
@@ -40,7 +41,7 @@ private:
 
     std::shared_ptr<const Bitmap> _photo;
     Ref<Sprite> _photoHolder;
-    Ref<Quad> _paper;
+    Ref<NineSliceImage> _paper;
     Ref<Image> _photoImage;
     Ref<Sprite3D> _btnHolder;
     Ref<Quad> _flash;

@@ -31,14 +31,18 @@
 namespace trx {
 namespace {
 
-/// One number of a window's layout, as measured and as it must be.
+/// One number of a window's layout, as measured and as it must be: within a point, or exactly for a yes or no.
 struct Measure {
     Measure(std::string what, auto measured, auto wanted)
-        : what(std::move(what)), measured(static_cast<double>(measured)), wanted(static_cast<double>(wanted)) {}
+        : what(std::move(what)),
+          measured(static_cast<double>(measured)),
+          wanted(static_cast<double>(wanted)),
+          tolerance(std::is_same_v<decltype(measured), bool> ? 0 : 1) {}
 
     std::string what;
     double measured;
     double wanted;
+    double tolerance;
 };
 
 /// A window open on the title screen and at rest, seen through its content layer.
@@ -223,8 +227,10 @@ const WindowCase windowCases[] = {
          Image* photo = window.all<Image>().back();
          const double shownWidth = photo->texture()->width() * 0.3;
          const double shownHeight = photo->texture()->height() * 0.3;
-         const Rectangle paper = window.box(*window.all<Quad>().at(0));
-         const Rectangle edge = window.box(*window.all<Quad>().at(1));
+         const NineSliceImage& print = window.first<NineSliceImage>();
+         const Rectangle paper = window.box(print);
+         const Rectangle edge = window.box(*window.all<Quad>().at(0));
+         const Rectangle edgeOnPaper{edge.x - paper.x, edge.y - paper.y, edge.width, edge.height};
          const Rectangle shown = window.box(*photo);
          const Rectangle share = window.box(window.button("share"));
          const Rectangle cancel = window.box(window.button("cancel"));
@@ -237,6 +243,10 @@ const WindowCase windowCases[] = {
              {"paper top border", shown.y - paper.y, half(toInt32(shownHeight * 1.06)) - shownHeight / 2},
              {"edge left", shown.x - edge.x, 1.25},
              {"edge right", edge.right() - shown.right(), 0.75},
+             {"paper colour", print.color(), 0xEEEEEE},
+             // The photo keeps clear of the paper's rim, which is drawn at its picture's size, more than a point wide.
+             {"edge clear of the paper's rim", print.keepsFree(edgeOnPaper), 1},
+             {"rim wider than a point", print.keepsFree({paper.width / 2 - 1, 1, 2, 2}), 0},
              {"share right", share.right(), -30},
              {"cancel x", cancel.x, 30},
              {"buttons' y", buttons.y(), half(Stage::getInstance().stageHeight()) - buttons.pivotY() - 30},
@@ -336,8 +346,8 @@ TEST_P(WindowLayout, KeepsItsNumbers) {
     game.wait(1);
     game.untilWindow(game.windowName());
     game.wait(60);
-    for (const auto& [what, measured, wanted] : GetParam().measure(Opened(game, *window))) {
-        EXPECT_NEAR(measured, wanted, 1) << what;
+    for (const auto& [what, measured, wanted, tolerance] : GetParam().measure(Opened(game, *window))) {
+        EXPECT_NEAR(measured, wanted, tolerance) << what;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/gameSetup/drivers/DriverBonuses.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/NineSliceImage.hpp"
 #include "platform/display/Quad.hpp"
 #include "platform/display/RenderTexture.hpp"
 #include "support/WidgetFixture.hpp"
@@ -123,6 +124,30 @@ TEST_F(WidgetLayout, APhotoCardPopsOutWithItsButtonUnderThePrint) {
             EXPECT_EQ(record->y(), 74);
         }
         EXPECT_EQ(textReading(*card.shareBtn, "+" + std::to_string(reward)) != nullptr, true);
+        card.dispose();
+    }
+}
+
+// The card is shown at a third of the photo's size, and its paper's rim at the size of its picture.
+TEST_F(WidgetLayout, APrintsPhotoLiesOnItsPaperClearOfTheRimThatIsDrawnAtItsOwnSize) {
+    // the photos of the narrowest, the squarest and the largest stage
+    for (const Point photo : {Point{853, 480}, Point{720, 540}, Point{1000, 600}}) {
+        SCOPED_TRACE(photo.x);
+        auto& card = show(make<AnimatedPhotoShare>(make<RenderTexture>(photo.x, photo.y, 1), 0), {500, 300});
+        card.animateIn({}, 0.3);
+        game.wait(80);
+        const NineSliceImage* paper = nullptr;
+        const Quad* outline = nullptr;
+        for (DisplayObject* part : card.children()) {
+            if (auto* image = dynamic_cast<NineSliceImage*>(part)) paper = image;
+            if (auto* quad = dynamic_cast<Quad*>(part); quad && !dynamic_cast<Image*>(part)) outline = quad;
+        }
+        ASSERT_TRUE(paper && outline);
+        const Matrix toPaper = paper->transformToRoot().inverted();
+        EXPECT_TRUE(paper->keepsFree(toPaper.boundsOf(outline->transformToRoot().boundsOf(outline->localBounds()))));
+        const Rectangle onStage = paper->transformToRoot().boundsOf(paper->localBounds());
+        const Rectangle pointBelowTopEdge{onStage.center().x - 1, onStage.y + 1, 2, 2};
+        EXPECT_FALSE(paper->keepsFree(toPaper.boundsOf(pointBelowTopEdge)));
         card.dispose();
     }
 }

@@ -6,6 +6,7 @@
 #include "game/display/ui/decor/InstantPrint.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/NineSliceImage.hpp"
 #include "platform/display/Tween.hpp"
 
 namespace trx {
@@ -65,6 +66,7 @@ void AnimatedPhotoShare::animateIn(Callback<> endCallback, double endScale) {
     _outline->setPivot(half(edge.x) + 0.25 / endScale, half(edge.y) + 0.25 / endScale);
     _outline->setScale(endScale);
 
+    _card->setTextureScale(1 / endScale);
     _card->setScale(endScale / 2);
     _photo->setAlpha(0);
     _outline->setVisible(false);

@@ -6,6 +6,7 @@ namespace trx {
 
 class CurrencyButton;
 class Image;
+class NineSliceImage;
 class Quad;
 class Texture;
 
@@ -36,7 +37,7 @@ private:
 
     Ref<Texture> _picture;
     int _reward;
-    Ref<Quad> _card;
+    Ref<NineSliceImage> _card;
     Ref<Quad> _outline;
     Ref<Image> _photo;
     Callback<> _endCallback;

@@ -1,7 +1,9 @@
 #include "game/display/ui/decor/InstantPrint.hpp"
 
+#include "kelve/assets/AAssets.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/display/Image.hpp"
+#include "platform/display/NineSliceImage.hpp"
 #include "platform/display/RenderTexture.hpp"
 
 namespace trx {
@@ -14,9 +16,12 @@ constexpr double heightWithStrip = 1.28;
 constexpr Color paperColor = 0xEEEEEE;
 }  // namespace
 
-Ref<Quad> InstantPrint::paper(Point photoSize) {
+Ref<NineSliceImage> InstantPrint::paper(Point photoSize) {
     const int width = toInt32(photoSize.x * widthWithSides);
-    auto paper = make<Quad>(width, toInt32(photoSize.y * heightWithStrip), paperColor);
+    auto paper = AAssets::getScale9Image("print");
+    paper->setWidth(width);
+    paper->setHeight(toInt32(photoSize.y * heightWithStrip));
+    paper->setColor(paperColor);
     paper->setPivot(width >> 1, toInt32(photoSize.y * heightWithTop) >> 1);
     return paper;
 }

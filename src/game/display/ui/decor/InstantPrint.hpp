@@ -5,13 +5,14 @@
 
 namespace trx {
 
-class Quad;
+class NineSliceImage;
 class Texture;
 
 /// What makes a photo look like an instant camera's print.
 struct InstantPrint {
-    /// The paper behind a photo of that size, with its wide strip below. Its pivot is the photo's centre.
-    static Ref<Quad> paper(Point photoSize);
+    /// The paper behind a photo of that size, with its wide strip below. Its pivot is the photo's centre. A paper that
+    /// is shown scaled draws its rim at the inverse texture scale, so that the rim keeps its size on screen.
+    static Ref<NineSliceImage> paper(Point photoSize);
     /// A copy of the same size in points, with just enough pixels to be shown at `scale` without jagged edges.
     static Ref<Texture> reduced(Ref<Texture> photo, double scale);
 };
