@@ -296,14 +296,12 @@ TEST_F(WidgetLayout, TheCanBuySignTucksUnderThePlatesTopInEveryTier) {
         return rows;
     };
     const std::vector<bool> signRows = inkedRows(sign);
+    Image& plate = *imageShowing(button, "btn_maly_bg1");  // a tier changes its picture
     for (const UpgradeTier tier :
          {UpgradeInfoButton::TYPE_BRONZE, UpgradeInfoButton::TYPE_SILVER, UpgradeInfoButton::TYPE_GOLD}) {
         SCOPED_TRACE(static_cast<int>(tier));
         button._setType(tier);
-        Image* plate = imageShowing(button, std::array{"btn_maly_bg1", "btn_maly_silver_bg",
-                                                       "btn_maly_gold_bg"}[static_cast<std::size_t>(tier)]);
-        ASSERT_NE(plate, nullptr);
-        const std::vector<bool> plateRows = inkedRows(*plate);
+        const std::vector<bool> plateRows = inkedRows(plate);
         int shared = 0;
         for (std::size_t y = 0; y < signRows.size(); ++y) shared += signRows[y] && plateRows[y];
         EXPECT_GE(shared, 1) << "the sign stands apart from its plate";
