@@ -7,8 +7,10 @@
 #include "game/display/ui/decor/InstantPrint.hpp"
 #include "game/display/ui/driver/BuyDriverBonusButton.hpp"
 #include "game/display/ui/driver/CurrentPlayerInfoButton.hpp"
+#include "game/display/ui/upgrade/UpgradeInfoButton.hpp"
 #include "game/gameData/Currency.hpp"
 #include "game/gameSetup/drivers/DriverBonuses.hpp"
+#include "game/gameSetup/vehicles/UpgradeConstants.hpp"
 #include "platform/core/Numbers.hpp"
 #include "platform/display/Image.hpp"
 #include "platform/display/NineSliceImage.hpp"
@@ -275,6 +277,34 @@ TEST_F(WidgetLayout, TheRecordLinesBracketStaysClearOfTheCup) {
         line._newRecord(1284);
         EXPECT_GE(inkColumns(cup).first - inkColumns(run).second, pixelsPerPoint);
         EXPECT_GE(inkColumns(best).first - inkColumns(cup).second, pixelsPerPoint);
+    }
+}
+
+TEST_F(WidgetLayout, TheCanBuySignTucksUnderThePlatesTopInEveryTier) {
+    auto& button = show(make<UpgradeInfoButton>(UpgradeConstants::ENGINE_UPGRADES), {100, 100});
+    DisplayObject& sign = *imageShowing(button, "btn_upgrade_sign");
+    constexpr double pixelsPerPoint = 4;
+    constexpr Point corner{10, 40};  // of the button in the pictures
+    // The rows of the sign's middle column where `part`, drawn alone as it lies in the button, leaves ink.
+    const auto inkedRows = [&](DisplayObject& part) {
+        const auto target = make<RenderTexture>(90, 120, pixelsPerPoint);
+        target->draw(part, Matrix::translation(corner.x, corner.y));
+        const Bitmap bitmap = target->toBitmap();
+        const int column = static_cast<int>((corner.x + sign.x() + sign.width() / 2) * pixelsPerPoint);
+        std::vector<bool> rows(static_cast<std::size_t>(bitmap.height()));
+        for (int y = 0; y < bitmap.height(); ++y) rows[static_cast<std::size_t>(y)] = bitmap.at(column, y).a >= 128;
+        return rows;
+    };
+    const std::vector<bool> signRows = inkedRows(sign);
+    Image& plate = *imageShowing(button, "btn_maly_bg1");  // a tier changes its picture
+    for (const UpgradeTier tier :
+         {UpgradeInfoButton::TYPE_BRONZE, UpgradeInfoButton::TYPE_SILVER, UpgradeInfoButton::TYPE_GOLD}) {
+        SCOPED_TRACE(static_cast<int>(tier));
+        button._setType(tier);
+        const std::vector<bool> plateRows = inkedRows(plate);
+        int shared = 0;
+        for (std::size_t y = 0; y < signRows.size(); ++y) shared += signRows[y] && plateRows[y];
+        EXPECT_GE(shared, 1) << "the sign stands apart from its plate";
     }
 }
 
