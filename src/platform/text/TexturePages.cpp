@@ -5,6 +5,7 @@
 #include "platform/display/Texture.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace trx {
@@ -16,6 +17,9 @@ constexpr int rim = 1;
 constexpr int shelfStep = 8;
 /// A new page can cost a frame, so this many stay even when empty.
 constexpr std::size_t keptPages = 2;
+/// The pixels a point of the densest screens, for which a page has all its rows.
+constexpr double densestScale = 3;
+constexpr int rowsStep = 256;
 
 Bitmap withRim(const Bitmap& bitmap) {
     Bitmap framed(bitmap.width() + 2 * rim, bitmap.height() + 2 * rim);
@@ -29,10 +33,9 @@ Bitmap withRim(const Bitmap& bitmap) {
 /// Clearing a whole page would take long, and nothing outside the pictures' rims is ever sampled.
 class UnfilledTexture : public Texture {
 public:
-    explicit UnfilledTexture(double scale) : Texture(pixels, pixels / scale, false) { allocatePixels("a text page"); }
-
-private:
-    static constexpr Point pixels{TexturePages::pageWidth, TexturePages::pageHeight};
+    UnfilledTexture(Point pixels, double scale) : Texture(pixels, pixels / scale, false) {
+        allocatePixels("a text page");
+    }
 };
 
 /// A stretch of a shelf or of a page's height.
@@ -58,7 +61,10 @@ std::optional<std::pair<typename Spans::iterator, int>> findGap(Spans& spans, in
 /// Pictures stand side by side on shelves. A place is free again once its texture has ended.
 class TexturePages::Page : public Object {
 public:
-    explicit Page(double scale) : _scale(scale), _texture(make<UnfilledTexture>(scale)) {}
+    explicit Page(double scale)
+        : _scale(scale),
+          _rows(pageRows(scale)),
+          _texture(make<UnfilledTexture>(Point{pageWidth, 1.0 * _rows}, scale)) {}
 
     double scale() const { return _scale; }
     bool empty() const { return _shelves.empty(); }
@@ -75,7 +81,7 @@ public:
             if (shelf.length < height || shelf.length > height + height / 4) continue;
             if (Ref<Texture> texture = put(framed, shelf)) return texture;
         }
-        const auto gap = findGap(_shelves, height, pageHeight);
+        const auto gap = findGap(_shelves, height, _rows);
         return gap ? put(framed, *_shelves.insert(gap->first, Shelf{{gap->second, height}})) : nullptr;
     }
 
@@ -100,6 +106,7 @@ private:
     }
 
     double _scale;
+    int _rows;
     Ref<Texture> _texture;
     std::vector<Shelf> _shelves;
 };
@@ -108,12 +115,17 @@ TexturePages& TexturePages::getInstance() {
     return singleton<TexturePages>();
 }
 
-bool TexturePages::sharesAPage(int width, int height) {
-    return width <= pageWidth - 2 * rim && height <= pageHeight / 2;
+int TexturePages::pageRows(double scale) {
+    const int rows = static_cast<int>(std::ceil(pageHeight * scale / densestScale / rowsStep - 1e-6)) * rowsStep;
+    return std::clamp(rows, rowsStep, pageHeight);
+}
+
+bool TexturePages::sharesAPage(int width, int height, double scale) {
+    return width <= pageWidth - 2 * rim && height <= pageRows(scale) / 2;
 }
 
 Ref<Texture> TexturePages::add(const Bitmap& bitmap, double scale) {
-    if (!sharesAPage(bitmap.width(), bitmap.height())) {
+    if (!sharesAPage(bitmap.width(), bitmap.height(), scale)) {
         return Texture::fromBitmap(bitmap, {.scale = scale, .name = "text"});
     }
     for (Page* page : _pages) page->sweep();

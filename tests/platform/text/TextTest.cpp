@@ -130,9 +130,11 @@ TEST_F(TextTest, PagesAreSharedReusedAndGivenUp) {
     const Ref<Texture> kept = pages.add(Bitmap(90, 30), 1.5);
     EXPECT_NEAR(kept->width(), 60, 1e-9);
 
+    // Four of these fill a page, two shelves of two.
+    const int crowding = TexturePages::pageRows(1.5) * 400 / 1024;
     std::vector<Ref<Texture>> crowd;
     for (int count = 0; count < 10; ++count)
-        crowd.push_back(pages.add(Bitmap(TexturePages::pageWidth / 2 - 24, 400), 1.5));
+        crowd.push_back(pages.add(Bitmap(TexturePages::pageWidth / 2 - 24, crowding), 1.5));
     EXPECT_EQ(pages.numPages(), 3);
     crowd.clear();
     for (int round = 0; round < 60; ++round) {
@@ -142,6 +144,27 @@ TEST_F(TextTest, PagesAreSharedReusedAndGivenUp) {
         ASSERT_GT(passing->toRoot({}).y, kept->toRoot({1, 1}).y);
     }
     EXPECT_EQ(pages.numPages(), 1);
+}
+
+TEST_F(TextTest, APageHoldsTheSameTextsAtAnyDensityAndNoMoreRowsThanThatNeeds) {
+    // Texts of 150x50 points, twelve to a page of 1024x1024 pixels at 3 pixels a point.
+    struct Case {
+        double scale;
+        int rows;  // of a page, in pixels: 4 bytes each across its width
+    };
+    for (const auto [scale, rows] : {Case{3, 1024}, Case{2.25, 768}, Case{1.5, 512}, Case{1, 512}, Case{0.66, 256}}) {
+        SCOPED_TRACE(scale);
+        TexturePages& pages = TexturePages::getInstance();
+        std::vector<Ref<Texture>> texts;
+        for (int count = 0; count < 12; ++count) {
+            texts.push_back(pages.add(Bitmap(static_cast<int>(150 * scale), static_cast<int>(50 * scale)), scale));
+            ASSERT_EQ(&texts.back()->root(), &texts.front()->root());
+        }
+        EXPECT_EQ(texts.front()->root().nativeWidth(), TexturePages::pageWidth);
+        EXPECT_EQ(texts.front()->root().nativeHeight(), rows);
+        texts.clear();
+        skip(1);
+    }
 }
 
 TEST(RectanglePackerTest, GrowsInPowersOfTwoAndKeepsItsPadding) {

@@ -61,10 +61,11 @@ TEST_F(MTextFieldTest, AChangingHudIsOneBatchAndItsCacheStaysSmall) {
 }
 
 TEST_F(MTextFieldTest, AnAtlasTakesOnlyThePartOfItsPageThatItsPicturesCover) {
-    // The packer doubles to 512x512 pixels to hold this picture: three such sheets would take a page each.
+    // The packer doubles to 512x512 pixels to hold this picture: three such sheets would take a page each of the
+    // densest screens'.
     std::vector<Ref<TextureAtlas>> atlases;
     for (int count = 0; count < 3; ++count)
-        atlases.push_back(Atlas::createFromBitmapDatas(1.5, {Bitmap(300, 260, Pixel::of(0x336699))}, {"a"}));
+        atlases.push_back(Atlas::createFromBitmapDatas(3, {Bitmap(300, 260, Pixel::of(0x336699))}, {"a"}));
     EXPECT_EQ(TexturePages::getInstance().numPages(), 1);
 
     std::vector<Rectangle> onPage;
@@ -79,7 +80,7 @@ TEST_F(MTextFieldTest, AnAtlasTakesOnlyThePartOfItsPageThatItsPicturesCover) {
         onPage.push_back({corner.x, corner.y, opposite.x - corner.x, opposite.y - corner.y});
     }
     // The last is drawn whole, to its far corner.
-    const auto picture = make<RenderTexture>(200.0, 260 / 1.5, 1.5);
+    const auto picture = make<RenderTexture>(100.0, 260 / 3.0, 3);
     picture->draw(*make<Image>(atlases.back()->regions().at("a")));
     const Bitmap drawn = picture->toBitmap();
     EXPECT_EQ(drawn.at(150, 130), Pixel::of(0x336699));

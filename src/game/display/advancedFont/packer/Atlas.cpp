@@ -95,7 +95,7 @@ Ref<TextureAtlas> Atlas::createFromBitmapDatas(double atlasScaleFactor, const st
         width = std::max(width, item.x + item.width + padding);
         height = std::max(height, item.y + item.height + padding);
     }
-    if (!TexturePages::sharesAPage(width, height)) {
+    if (!TexturePages::sharesAPage(width, height, atlasScaleFactor)) {
         width = packer->width();
         height = packer->height();
     }
