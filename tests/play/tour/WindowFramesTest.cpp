@@ -147,9 +147,10 @@ std::vector<FrameCase> frameCases() {
     return cases;
 }
 
-/// The unlock window's glow is centred at (180, 175) and its sign in the glow's box, so the close button at (0, 0) can
-/// stand on the sign's corner only with a sign as large as the glow, 360 by 350, which the track's record sign shares.
-/// Until that is settled these keep their known fault, and say so when it is mended.
+/// The unlock window's glow is centred at (180, 175) and its sign in the glow's box, so its close button at (0, 0)
+/// stands at the glow box's corner. It could touch the sign only with a sign of at least 280 by 270, which would hide
+/// the glow, and the track's record sign, which shares the picture, is laid out for one of 200 by 200. These two keep
+/// that one fault, and fail when it changes.
 const std::vector<std::string> knownFaults{"button close touches neither a panel nor a sign"};
 bool stillOpen(const TourStop& stop) {
     return stop.name == "vehicle-unlocked" || stop.name == "driver-unlocked";
