@@ -371,6 +371,26 @@ TEST_F(DemoServices, APartnerAppPaysOnceAfterItIsInstalled) {
                                     "shopOpened/Test/freeTab"));
 }
 
+TEST_F(DemoServices, ADoubleClickOnAStoreCardsChoiceStopsAtTheCard) {
+    const struct {
+        const char* choice;
+        int tilePresses;  // after a cancelled store page, the tile first checks whether the app came
+    } cases[] = {{"Cancel", 1}, {"Install", 2}};
+    open(ShopUtils::requestGemsShopWindow("Test"));
+    for (const auto& [choice, tilePresses] : cases) {
+        game.untilWindow("ShopViewWindow");
+        for (int i = 0; i < tilePresses; ++i) game.press(Settings::getInstance().partnerApps.at(1).promoId);
+        game.waitUntil("the store card", [] { return DemoCard::top() != nullptr; });
+        const Point place = DemoCard::top()->placeOf(choice);
+        game.tap(place);
+        game.wait(3);
+        game.tap(place);  // the card has closed: this lands on its fading dim, not on the shop beneath
+        game.wait(60);
+        EXPECT_EQ(DemoCard::top(), nullptr) << choice;
+        EXPECT_EQ(game.windowName(), "ShopViewWindow") << choice;
+    }
+}
+
 TEST_F(DemoServices, TheRatingPromptWaitsForTheEleventhGameAndTakesNoForAnAnswer) {
     UserData::current().setGamesPlayed(10);
     offerRatingPrompt();

@@ -8,6 +8,8 @@
 #include "platform/runtime/Timers.hpp"
 #include "platform/text/TextField.hpp"
 
+#include <utility>
+
 namespace trx {
 
 namespace {
@@ -23,6 +25,9 @@ constexpr Color ink = 0x22304A;
 constexpr Color accent = 0x2F7FE0;
 constexpr Color quiet = 0xDCE3EE;
 constexpr Color tag = 0xFF8A1E;
+/// How long the dim stays after a choice, fading, so that the second press of a double click does not reach what lies
+/// beneath the card.
+constexpr double fadeSeconds = 0.3;
 
 Ref<Quad> addBox(Sprite& parent, const Rectangle& box, Color color) {
     auto quad = parent.addChild(make<Quad>(box.width, box.height, color));
@@ -45,7 +50,7 @@ DemoCard& DemoCard::show(std::string title, std::string text, std::vector<Choice
 DemoCard* DemoCard::top() {
     DemoCard* front = nullptr;
     for (DisplayObject* child : Stage::getInstance().children()) {
-        if (auto* card = dynamic_cast<DemoCard*>(child)) front = card;
+        if (auto* card = dynamic_cast<DemoCard*>(child); card && !card->_closing) front = card;
     }
     return front;
 }
@@ -102,7 +107,9 @@ Point DemoCard::placeOf(std::string_view label) const {
 }
 
 void DemoCard::close(const Callback<>& then) {
-    dispose();
+    if (std::exchange(_closing, true)) return;
+    _card->setVisible(false);
+    tween(this, fadeSeconds).to(Prop::Alpha, 0).onComplete({this, [this] { dispose(); }});
     Timers::getInstance().nextTurn(then);
 }
 

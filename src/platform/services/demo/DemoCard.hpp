@@ -16,7 +16,7 @@ public:
     };
 
     static DemoCard& show(std::string title, std::string text, std::vector<Choice> choices);
-    /// The card in front; null if none is showing.
+    /// The card in front; null if none is showing. A card that is fading out after a choice no longer counts.
     static DemoCard* top();
 
     DemoCard(std::string title, std::string text, std::vector<Choice> choices);
@@ -40,6 +40,7 @@ private:
     std::string _text;
     std::vector<Choice> _choices;
     Ref<Sprite> _card;
+    bool _closing = false;
 };
 
 }  // namespace trx
