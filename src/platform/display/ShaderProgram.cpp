@@ -90,19 +90,33 @@ KeptBinary binaryFor(std::string_view vertexSource, std::string_view fragmentSou
     return {fmt::format("{}/{:016x}.program", folder, hash), hash};
 }
 
+/// Far more than any linked program of ours takes.
+constexpr std::uintmax_t maxKeptBinary = 16 << 20;
+
 /// Links `program` from a kept binary. False if there is none, or if it is refused, which is told: a file that is not
 /// the program of its name (one copied over another, or damaged) or that the driver refuses (as after an update).
 bool linkFromBinary(GLuint program, const KeptBinary& kept, std::string_view name) {
-    std::ifstream in(kept.file, std::ios::binary);
-    if (!in) return false;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::uint64_t hash = 0;
-    GLenum format = 0;
-    constexpr std::size_t header = sizeof hash + sizeof format;
     const auto refuse = [&](std::string_view why) {
         printProblem(fmt::format("the kept program \"{}\" in {} {}, and is compiled anew", name, kept.file, why));
         return false;
     };
+    // A folder, a pipe or a device under the name would throw while it is read, block the start or never end.
+    std::error_code error;
+    const auto status = std::filesystem::status(kept.file, error);
+    if (!std::filesystem::exists(status)) return false;
+    if (!std::filesystem::is_regular_file(status)) return refuse("is not a file");
+    if (std::filesystem::file_size(kept.file, error) > maxKeptBinary) return refuse("is too large");
+    std::string bytes;
+    try {
+        std::ifstream in(kept.file, std::ios::binary);
+        if (!in) return refuse("cannot be read");
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        return refuse("cannot be read");
+    }
+    std::uint64_t hash = 0;
+    GLenum format = 0;
+    constexpr std::size_t header = sizeof hash + sizeof format;
     if (bytes.size() <= header) return refuse("is cut short");
     std::memcpy(&hash, bytes.data(), sizeof hash);
     std::memcpy(&format, bytes.data() + sizeof hash, sizeof format);
