@@ -5,6 +5,7 @@
 #include "platform/core/Singleton.hpp"
 #include "platform/display/QuadBatch.hpp"
 #include "platform/display/Renderer.hpp"
+#include "platform/runtime/AppFolder.hpp"
 #include "platform/runtime/Process.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Window.hpp"
@@ -91,7 +92,7 @@ KeptBinary binaryFor(std::string_view vertexSource, std::string_view fragmentSou
 }
 
 /// Far more than any linked program of ours takes.
-constexpr std::uintmax_t maxKeptBinary = 16 << 20;
+constexpr std::size_t maxKeptBinary = 16 << 20;
 
 /// Links `program` from a kept binary. False if there is none, or if it is refused, which is told: a file that is not
 /// the program of its name (one copied over another, or damaged) or that the driver refuses (as after an update).
@@ -100,19 +101,14 @@ bool linkFromBinary(GLuint program, const KeptBinary& kept, std::string_view nam
         printProblem(fmt::format("the kept program \"{}\" in {} {}, and is compiled anew", name, kept.file, why));
         return false;
     };
-    // A folder, a pipe or a device under the name would throw while it is read, block the start or never end.
     std::error_code error;
-    const auto status = std::filesystem::status(kept.file, error);
-    if (!std::filesystem::exists(status)) return false;
-    if (!std::filesystem::is_regular_file(status)) return refuse("is not a file");
-    if (std::filesystem::file_size(kept.file, error) > maxKeptBinary) return refuse("is too large");
+    if (!std::filesystem::exists(kept.file, error)) return false;
     std::string bytes;
     try {
-        std::ifstream in(kept.file, std::ios::binary);
-        if (!in) return refuse("cannot be read");
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure&) {
-        return refuse("cannot be read");
+        bytes = readFile(kept.file, maxKeptBinary);  // which takes no folder, pipe or device
+    } catch (const IOError& failure) {
+        printProblem(fmt::format("the kept program \"{}\" is compiled anew: {}", name, failure.what()));
+        return false;
     }
     std::uint64_t hash = 0;
     GLenum format = 0;

@@ -360,7 +360,7 @@ TEST_F(Rendering, ProgramsAreLinkedFromTheBinariesThatAnEarlierGameKeptAndOneTha
     std::filesystem::create_directory(redFile);
     for (int start = 0; start < 2; ++start) {
         EXPECT_THAT(stderrOf([&] { EXPECT_EQ(paint(redSource), red); }),
-                    IsOneLineAbout(redFile.filename().string() + " is not a file"));
+                    IsOneLineAbout(redFile.filename().string() + ": it is a folder"));
     }
     EXPECT_TRUE(std::filesystem::is_directory(redFile));
 }
