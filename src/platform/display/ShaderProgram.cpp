@@ -5,6 +5,7 @@
 #include "platform/core/Singleton.hpp"
 #include "platform/display/QuadBatch.hpp"
 #include "platform/display/Renderer.hpp"
+#include "platform/runtime/AppFolder.hpp"
 #include "platform/runtime/Process.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Window.hpp"
@@ -90,19 +91,28 @@ KeptBinary binaryFor(std::string_view vertexSource, std::string_view fragmentSou
     return {fmt::format("{}/{:016x}.program", folder, hash), hash};
 }
 
+/// Far more than any linked program of ours takes.
+constexpr std::size_t maxKeptBinary = 16 << 20;
+
 /// Links `program` from a kept binary. False if there is none, or if it is refused, which is told: a file that is not
 /// the program of its name (one copied over another, or damaged) or that the driver refuses (as after an update).
 bool linkFromBinary(GLuint program, const KeptBinary& kept, std::string_view name) {
-    std::ifstream in(kept.file, std::ios::binary);
-    if (!in) return false;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    std::uint64_t hash = 0;
-    GLenum format = 0;
-    constexpr std::size_t header = sizeof hash + sizeof format;
     const auto refuse = [&](std::string_view why) {
         printProblem(fmt::format("the kept program \"{}\" in {} {}, and is compiled anew", name, kept.file, why));
         return false;
     };
+    std::error_code error;
+    if (!std::filesystem::exists(kept.file, error)) return false;
+    std::string bytes;
+    try {
+        bytes = readFile(kept.file, maxKeptBinary);  // which takes no folder, pipe or device
+    } catch (const IOError& failure) {
+        printProblem(fmt::format("the kept program \"{}\" is compiled anew: {}", name, failure.what()));
+        return false;
+    }
+    std::uint64_t hash = 0;
+    GLenum format = 0;
+    constexpr std::size_t header = sizeof hash + sizeof format;
     if (bytes.size() <= header) return refuse("is cut short");
     std::memcpy(&hash, bytes.data(), sizeof hash);
     std::memcpy(&format, bytes.data() + sizeof hash, sizeof format);

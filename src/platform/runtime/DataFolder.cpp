@@ -42,7 +42,7 @@ DataFolder::DataFolder(const std::string& path) : _path(path.empty() ? usualFold
 
     // The system drops the lock with the process, so a killed game leaves nothing to clear away.
     _lockFile = open((_path + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (_lockFile < 0) throw failed("no file can be made in it", systemReason(errno));
+    if (_lockFile < 0) throw failed("its file lock cannot be opened", systemReason(errno));
     if (flock(_lockFile, LOCK_EX | LOCK_NB) != 0) {
         const int reason = errno;
         close(_lockFile);

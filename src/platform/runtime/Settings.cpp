@@ -75,7 +75,7 @@ void read(const Json& json, const std::string& place, std::string* text) {
 
 void read(const Json& json, const std::string& place, int* count) {
     require(json.is_number_unsigned() && json.get<double>() <= std::numeric_limits<int>::max(), place,
-            "must be a whole number, not negative");
+            fmt::format("must be a whole number from 0 to {}", std::numeric_limits<int>::max()));
     *count = json.get<int>();
 }
 

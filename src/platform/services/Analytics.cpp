@@ -28,6 +28,10 @@ void Analytics::send(const AnalyticsEvent& event) {
 
 bool Analytics::append(const std::string& line) const {
     std::error_code error;
+    // A pipe or a device under the name would block the game until something reads it, or swallow the events.
+    if (const auto status = std::filesystem::status(_file, error);
+        std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return false;
     if (const auto size = std::filesystem::file_size(_file, error); !error && size + line.size() > sizeLimit) {
         std::filesystem::rename(_file, _file + ".old", error);
         if (error) return false;

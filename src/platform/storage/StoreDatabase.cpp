@@ -66,6 +66,12 @@ void StoreDatabase::connect() {
     if (!columns.empty() && !(columns.contains("name") && columns.contains("json"))) {
         throw DamagedFile(_path + " holds no stores");
     }
+    // The tables of damaged rows are made only once they are needed: a file that has them but no stores lost its own.
+    if (columns.empty() && !execute("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                    "AND name IN ('damaged_stores', 'damaged_values')")
+                                .empty()) {
+        throw DamagedFile(_path + " has lost its stores");
+    }
     // Ours are made together with the file, so tables without them are someone else's, and not written into.
     const Rows others = execute(
         "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite!_%' ESCAPE '!' "

@@ -354,6 +354,15 @@ TEST_F(Rendering, ProgramsAreLinkedFromTheBinariesThatAnEarlierGameKeptAndOneTha
         EXPECT_EQ(stderrOf([&] { EXPECT_EQ(paint(redSource), red) << damage; }), "") << damage;
     }
     EXPECT_EQ(kept().size(), 2U);
+
+    // A folder in the binary's place is told at every start, and the program is compiled.
+    std::filesystem::remove(redFile);
+    std::filesystem::create_directory(redFile);
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_THAT(stderrOf([&] { EXPECT_EQ(paint(redSource), red); }),
+                    IsOneLineAbout(redFile.filename().string() + ": it is a folder"));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(redFile));
 }
 
 TEST_F(Rendering, TheDriversCompilerGivesBackItsMemoryAtTheEndOfTheFrameThatUsedIt) {

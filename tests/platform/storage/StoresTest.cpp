@@ -199,6 +199,20 @@ TEST_F(StoresTest, AGarbageRowIsKeptAsideAndSparesTheOthers) {
     EXPECT_EQ(saved("kept"), Value(3));
 }
 
+TEST_F(StoresTest, AFileOfOursThatHasLostItsStoresIsKeptAside) {
+    reopen();
+    save("good", 1);
+    endSingletons();
+    meddle("INSERT INTO stores VALUES('bad', '[1]')");
+    reopen();  // which makes the table of damaged stores
+    endSingletons();
+    meddle("DROP TABLE stores");
+    EXPECT_THAT(stderrOf([&] { reopen(); }), IsOneLineAbout(file + ".damaged"));
+    EXPECT_TRUE(saved("good").isNone());
+    endSingletons();
+    EXPECT_THAT(readFile(file + ".damaged"), testing::HasSubstr("damaged_stores"));
+}
+
 TEST_F(StoresTest, AMutatedRowOpensAsAMapOrIsKeptAsideAndNamed) {
     reopen();
     save("good", 1);

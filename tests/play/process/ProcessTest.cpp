@@ -55,6 +55,7 @@ TEST_F(ProcessTest, EveryRefusalIsOnePlainLineAndTouchesNothing) {
         {"trundlax --data-dir bad.json", 1, "cannot keep progress in the data folder bad.json: it is not a folder"},
         {"trundlax --data-dir bad.json/data", 1, "the data folder bad.json/data: it cannot be made (not a directory)"},
         {"trundlax --data-dir /proc", 1, "cannot keep progress in the data folder /proc: "},
+        {"mkdir -p held/lock && trundlax --data-dir held", 1, "the data folder held: its file lock cannot be opened"},
         {"trundlax", 1, "already running"},
         {"SDL_VIDEODRIVER=x11 trundlax --data-dir free", 1, "no usable display"},
         {"cp \"$(command -v trundlax)\" moved && ./moved", 1, "asset folder"},

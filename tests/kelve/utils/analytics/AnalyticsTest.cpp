@@ -3,10 +3,14 @@
 #include "kelve/utils/helpers/ImplConstructor.hpp"
 #include "platform/runtime/AppFolder.hpp"
 #include "platform/services/Analytics.hpp"
+#include "support/CapturedStderr.hpp"
 #include "support/RuntimeFixture.hpp"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace trx {
 namespace {
@@ -35,6 +39,19 @@ TEST_F(AnalyticsTest, TheFileStaysWithinItsLimit) {
     for (const char* name : {"analytics.jsonl", "analytics.jsonl.old"}) {
         EXPECT_LE(readFile(dataFolder / name).size(), Analytics::sizeLimit);
     }
+}
+
+TEST_F(AnalyticsTest, APipeInTheFilesPlaceTurnsThemOffWithOneLine) {
+    const std::string file = dataFolder / "analytics.jsonl";
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    const int reader = open(file.c_str(), O_RDONLY | O_NONBLOCK);  // else a writer would wait for one
+    ASSERT_GE(reader, 0);
+    Tracker::init("id");
+    EXPECT_THAT(stderrOf([] { Tracker::trackEvent("a", "b"); }), IsOneLineAbout("analytics are off"));
+    EXPECT_EQ(stderrOf([] { Tracker::trackEvent("a", "b"); }), "");
+    char byte = 0;
+    EXPECT_EQ(read(reader, &byte, 1), 0) << "nothing was written into the pipe";
+    close(reader);
 }
 
 TEST_F(AnalyticsTest, TheErrorHookReportsFourValuesAndCanStopAnError) {
