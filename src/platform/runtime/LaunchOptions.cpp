@@ -58,6 +58,12 @@ std::optional<LaunchOptions> parseLaunchOptions(const std::vector<std::string>& 
         throw ArgumentError(fmt::format("{} (see --help)", error.what()));
     }
 
+    // An empty path would quietly mean the default: a script whose folder is unset would play on the player's progress.
+    for (const auto& [flag, path] :
+         {std::pair{"--data-dir", &options.dataDir}, {"--settings", &options.settingsFile}}) {
+        if (app.count(flag) > 0 && path->empty())
+            throw ArgumentError(fmt::format("{}: an empty path names nothing", flag));
+    }
     options.window = parseSize(size);
     if (services != "none" && services != "demo") {
         throw ArgumentError(fmt::format("--services: \"{}\" is neither none nor demo", services));

@@ -90,6 +90,9 @@ TEST(LaunchOptions, ReadsEveryFlagAndRefusesBadValues) {
                              "--window", "--services=all", "stray"}) {
         EXPECT_THROW(parseLaunchOptions({flag}), ArgumentError) << flag;
     }
+    for (const char* flag : {"--data-dir", "--settings"}) {  // as from a script whose variable is unset
+        EXPECT_THROW(parseLaunchOptions({flag, ""}), ArgumentError) << flag;
+    }
 }
 
 }  // namespace
