@@ -6,7 +6,10 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <ranges>
+#include <set>
 
 namespace trx {
 
@@ -82,6 +85,24 @@ void StoreDatabase::connect() {
     execute("PRAGMA journal_mode = WAL");
     execute("PRAGMA synchronous = NORMAL");  // a commit stays atomic, and does not hold up its frame for the disk
     execute("CREATE TABLE IF NOT EXISTS stores(name TEXT PRIMARY KEY, json TEXT NOT NULL)");
+    keepAsideUnknownTables();
+}
+
+void StoreDatabase::keepAsideUnknownTables() {
+    // A table of damaged rows of another shape would refuse the next row set aside, and with it every start.
+    const std::pair<const char*, std::set<std::string>> ours[] = {{"damaged_stores", {"name", "json"}},
+                                                                  {"damaged_values", {"store", "key", "json"}}};
+    for (const auto& [table, shape] : ours) {
+        const Rows columns = execute("SELECT name FROM pragma_table_info(?)", {table});
+        if (columns.empty() || std::ranges::equal(columns | std::views::keys, shape)) continue;
+        const auto nameOf = [table](int number) { return fmt::format("{}_unknown{}", table, number); };
+        int number = 1;
+        while (!execute("SELECT name FROM sqlite_master WHERE name = ?", {nameOf(number)}).empty()) ++number;
+        const std::string aside = nameOf(number);
+        execute(fmt::format("ALTER TABLE {} RENAME TO {}", table, aside).c_str());
+        printProblem(
+            fmt::format("the table {} in {} is not of the game's making; it is kept as {}", table, _path, aside));
+    }
 }
 
 void StoreDatabase::setFileAside(std::string_view why, std::string_view suffix) {

@@ -42,6 +42,8 @@ private:
     };
 
     void connect();
+    /// Renames a table of damaged rows that has not the shape the game makes it with, and says so.
+    void keepAsideUnknownTables();
     /// Renames the file and its journals to the first free name of the path and `suffix`, with a number after the
     /// first, so that a fresh one can be made. `why` follows the path on stderr.
     void setFileAside(std::string_view why = "is damaged", std::string_view suffix = ".damaged");

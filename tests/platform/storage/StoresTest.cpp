@@ -199,6 +199,23 @@ TEST_F(StoresTest, AGarbageRowIsKeptAsideAndSparesTheOthers) {
     EXPECT_EQ(saved("kept"), Value(3));
 }
 
+TEST_F(StoresTest, ATableOfDamagedRowsOfAnotherShapeIsRenamedAndARowIsStillSetAside) {
+    for (const char* shape : {"damaged_stores(x)", "damaged_stores(name, json, extra)"}) {
+        reopen();
+        save("good", 1);
+        endSingletons();
+        meddle(std::string("DROP TABLE IF EXISTS damaged_stores; CREATE TABLE ") + shape +
+               "; INSERT OR REPLACE INTO stores VALUES('bad', '[1]')");
+        const std::string said = stderrOf([&] { reopen(); });
+        EXPECT_THAT(said, testing::HasSubstr("damaged_stores_unknown")) << shape;
+        EXPECT_THAT(said, testing::HasSubstr("\"bad\"")) << shape;
+        EXPECT_EQ(saved("good"), Value(1)) << shape;
+        endSingletons();
+        EXPECT_EQ(stderrOf([&] { reopen(); }), "") << shape;
+        endSingletons();
+    }
+}
+
 TEST_F(StoresTest, AFileOfOursThatHasLostItsStoresIsKeptAside) {
     reopen();
     save("good", 1);
