@@ -108,7 +108,7 @@ void DemoSocialNetwork::postPhoto(const std::string& message, const Bitmap& phot
         postLater(jpeg, ".jpg", Kind::RawResponse, Kind::RequestFailed, reply);
     };
     DemoCard::show(
-        "Share a photo", message,
+        "Share a photo", message.empty() ? "The social network would post your photo here, with no words." : message,
         {{"Post", {this, post}},
          {"Cancel", {this, [reply] { reply({.kind = Kind::RequestFailed, .errorMessage = "cancelled"}); }}}});
 }
