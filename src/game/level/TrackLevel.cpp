@@ -44,7 +44,7 @@ void TrackLevel::addLandscape() {
     add(make<StaticBackground>("background", _track->skyTexture, screen.width, screen.height,
                                SceneSpriteParams{.y = 500}));
 
-    _terrain = QuarterCosineTerrain::addTo(*this, _track);
+    _terrain = QuarterCosineTerrain::addTo(*this, _track, _vehicleSpawnPos.x);
     add(make<Boundary>("leftWall", PhysicsObjectParams{.x = -10, .y = -500, .width = 20, .height = 1600}));
 }
 

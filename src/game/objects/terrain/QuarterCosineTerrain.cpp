@@ -64,13 +64,15 @@ std::vector<SignDef> signsOf(const LevelData& track) {
 }  // namespace
 
 QuarterCosineTerrain* QuarterCosineTerrain::addTo(Scene& state,
-                                                  std::shared_ptr<const QuarterCosineTerrainSettings> terrainSettings) {
+                                                  std::shared_ptr<const QuarterCosineTerrainSettings> terrainSettings,
+                                                  double recordOrigin) {
     const auto* world = state.getFirstObjectByType<PhysicsWorld>();
     if (!world) throw StateError("[QuarterCosineTerrain] the scene has no PhysicsWorld!");
     SimplePhysicsObject::body_GROUP() = CollisionConstants::TERRAIN_GROUP;
     SimplePhysicsObject::body_MASK() = CollisionConstants::TERRAIN_MASK;
 
-    const auto terrain = make<QuarterCosineTerrain>("objects.terrain", terrainSettings, state, world->space());
+    const auto terrain =
+        make<QuarterCosineTerrain>("objects.terrain", terrainSettings, state, world->space(), recordOrigin);
     terrain->initializeTerrain();
     if (terrainSettings->spawnCollectibles) terrain->initializeCollectiblePool();
     state.add(terrain)->addLayers();
@@ -79,14 +81,14 @@ QuarterCosineTerrain* QuarterCosineTerrain::addTo(Scene& state,
 
 QuarterCosineTerrain::QuarterCosineTerrain(std::string name,
                                            std::shared_ptr<const QuarterCosineTerrainSettings> terrainSettings,
-                                           Scene& state, physics::Space& space)
+                                           Scene& state, physics::Space& space, double recordOrigin)
     : SceneObject(std::move(name)),
       _settings(std::move(terrainSettings)),
       _state(&state),
       _space(&space),
       _grassQuality(UserData::current().graphicSettingsData().integer(GrassSettings::GRASS_SETTING_PROP)),
       _recipes(_settings),
-      _objectGen(_settings, signsOf(PlayerData::current().currentLevelData())),
+      _objectGen(_settings, signsOf(PlayerData::current().currentLevelData()), recordOrigin),
       _terrainTexture(&requiredTexture(_settings->baseTerrainTextureName)),
       _surfaceTexture(&requiredTexture(_settings->baseSurfaceTextureName)),
       _terrainSprite(makeLayer()),

@@ -24,11 +24,13 @@ public:
     /// The usual set-up, in one call: sets the ground's collision filter, makes the terrain and its first section,
     /// makes the pick-up pool if the track has pick-ups, and adds the terrain and its layers to the scene, each in its
     /// draw group. The scene must have its PhysicsWorld.
+    /// Records count from `recordOrigin`, the x where runs start.
     static QuarterCosineTerrain* addTo(Scene& state,
-                                       std::shared_ptr<const QuarterCosineTerrainSettings> terrainSettings);
+                                       std::shared_ptr<const QuarterCosineTerrainSettings> terrainSettings,
+                                       double recordOrigin = 0);
 
     QuarterCosineTerrain(std::string name, std::shared_ptr<const QuarterCosineTerrainSettings> terrainSettings,
-                         Scene& state, physics::Space& space);
+                         Scene& state, physics::Space& space, double recordOrigin = 0);
 
     /// Builds the first section. Call it once, before the first update.
     void initializeTerrain();

@@ -4,6 +4,7 @@
 #include "game/objects/terrain/generation/CoinGenerator.hpp"
 #include "game/objects/terrain/generation/QuarterCosineObjectGen.hpp"
 #include "game/objects/terrain/generation/SectionChain.hpp"
+#include "platform/core/Numbers.hpp"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,18 @@ TEST(RecordSigns, EqualRecordsShareOneAndABoundaryGetsNone) {
     ASSERT_EQ(generator.basicObjectGen(*second), 1);
     EXPECT_EQ(second->additionalObjects[0]->objectID, SectionObjectID::RECORD_VEHICLE);
     EXPECT_EQ(second->additionalObjects[0]->x, 1500);
+}
+
+TEST(RecordSigns, StandWhereTheRecordWasReachedFromTheRunsStart) {
+    constexpr double start = 550;  // records count from here
+    QuarterCosineObjectGen generator(preset(TerrainPresets::DESERT_BASE), {{"dm", SignDef::TYPE_DRIVER, 1200}}, start);
+    const auto passed = levelSection(1000, 1400), reached = levelSection(1400, 1800);
+
+    EXPECT_EQ(generator.basicObjectGen(*passed), 0) << "the record's own x lies in the next section";
+    ASSERT_EQ(generator.basicObjectGen(*reached), 1);
+    EXPECT_EQ(reached->additionalObjects[0]->x, 1750);
+    EXPECT_EQ(reached->additionalObjects[0]->y, toInt32(reached->getYPos(1750)));
+    EXPECT_EQ(reached->additionalObjects[0]->data.record, 1200) << "the sign still reads the record";
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ bool covers(const SectionDescriptor& section, int x) {
 }  // namespace
 
 QuarterCosineObjectGen::QuarterCosineObjectGen(std::shared_ptr<const QuarterCosineTerrainSettings> settings,
-                                               std::vector<SignDef> signs)
-    : _settings(std::move(settings)), _signs(std::move(signs)) {
+                                               std::vector<SignDef> signs, double recordOrigin)
+    : _settings(std::move(settings)), _signs(std::move(signs)), _recordOrigin(recordOrigin) {
     const auto& cans = _settings->tGen_gasPositions;
     _nextBatchX = toInt32(_settings->tGen_coinsBaseSize * 0.3 + _settings->tGen_firstTileWidth);
     _nextCanX = cans.at(0);
@@ -99,16 +99,18 @@ void QuarterCosineObjectGen::placeFuelCan(SectionDescriptor& section) {
 
 /// A driver's and a vehicle's record from the same run share one sign.
 void QuarterCosineObjectGen::placeSigns(SectionDescriptor& section) {
-    double lastDistance = section.startX;
-    for (; _passedSigns < _signs.size() && _signs[_passedSigns]._distance < section.endX; ++_passedSigns) {
+    double lastX = section.startX;
+    for (; _passedSigns < _signs.size() && _recordOrigin + _signs[_passedSigns]._distance < section.endX;
+         ++_passedSigns) {
         const SignDef& sign = _signs[_passedSigns];
-        if (sign._distance <= lastDistance) continue;
-        lastDistance = sign._distance;
+        const double x = _recordOrigin + sign._distance;
+        if (x <= lastX) continue;
+        lastX = x;
         section.addPooledObjectDefinition({
             .objectID =
                 sign._type == SignDef::TYPE_DRIVER ? SectionObjectID::RECORD_DRIVER : SectionObjectID::RECORD_VEHICLE,
-            .x = toInt32(sign._distance),
-            .y = toInt32(section.getYPos(sign._distance)),
+            .x = toInt32(x),
+            .y = toInt32(section.getYPos(x)),
             .data = {sign._id, sign._distance},
         });
     }

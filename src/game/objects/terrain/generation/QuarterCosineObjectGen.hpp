@@ -18,7 +18,9 @@ struct SignDef {
 /// Places coins, fuel cans and record signs into each new recipe, and knows how far it is to the next can.
 class QuarterCosineObjectGen {
 public:
-    QuarterCosineObjectGen(std::shared_ptr<const QuarterCosineTerrainSettings> settings, std::vector<SignDef> signs);
+    /// Records count from `recordOrigin`, where runs start, so a record's sign stands that far ahead of its distance.
+    QuarterCosineObjectGen(std::shared_ptr<const QuarterCosineTerrainSettings> settings, std::vector<SignDef> signs,
+                           double recordOrigin = 0);
 
     /// Takes each recipe once, in order. Returns the number of objects placed.
     int basicObjectGen(SectionDescriptor& section);
@@ -44,6 +46,7 @@ private:
     int _locatedCanX = 0;
 
     std::vector<SignDef> _signs;  // nearest first
+    double _recordOrigin;
     std::size_t _passedSigns = 0;
 };
 
