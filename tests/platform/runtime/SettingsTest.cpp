@@ -65,9 +65,17 @@ TEST(Settings, ASyntaxErrorIsPlacedWithoutQuotingTheFile) {
         {std::string("{\n\"social\": {\"appId\": \"s3\0cr3t\"}}", 33), "line 2, column 24: a NUL byte"},
     };
     for (const auto& [json, place] : cases) {
-        EXPECT_THAT([text = json] { settingsOf(text); },
-                    testing::ThrowsMessage<IOError>(AllOf(HasSubstr(place), Not(HasSubstr("s3")))))
-            << json;
+        const TemporaryFolder folder;
+        const std::string path = folder.write("settings.json", json);
+        try {
+            Settings::load(path);
+            ADD_FAILURE() << "no complaint about " << json;
+        } catch (const IOError& error) {
+            // The folder's name is random and may hold any two characters; only the rest is the complaint.
+            std::string message = error.what();
+            for (std::size_t at; (at = message.find(path)) != std::string::npos;) message.erase(at, path.size());
+            EXPECT_THAT(message, AllOf(HasSubstr(place), Not(HasSubstr("s3")))) << json;
+        }
     }
 }
 
