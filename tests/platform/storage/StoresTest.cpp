@@ -1,4 +1,5 @@
 #include "harness/support/TemporaryFolder.hpp"
+#include "platform/core/Errors.hpp"
 #include "platform/core/Singleton.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/runtime/AppFolder.hpp"
@@ -10,11 +11,14 @@
 #include "support/Mutator.hpp"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <csignal>
+#include <filesystem>
+#include <functional>
 
 namespace trx {
 namespace {
@@ -181,6 +185,21 @@ TEST_F(StoresTest, ADamagedFileIsKeptAsideAndNoEarlierOneIsOverwritten) {
         endSingletons();
     }
     for (const auto& [suffix, bytes] : cases) EXPECT_TRUE(readFile(file + suffix) == bytes) << suffix;
+}
+
+TEST_F(StoresTest, AFolderPipeOrDeviceInPlaceOfTheFileIsNamedAndLeftAlone) {
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { std::filesystem::create_directory(file); }, "it is a folder"},
+        {[&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "it is no regular file"},
+        {[&] { std::filesystem::create_symlink("/dev/zero", file); }, "it is no regular file"},
+    };
+    for (const auto& [make, why] : cases) {
+        std::filesystem::remove(file);
+        make();
+        EXPECT_THAT([&] { reopen(); }, testing::ThrowsMessage<IOError>(testing::HasSubstr(file + ": " + why)));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << why;
+    }
+    std::filesystem::remove(file);
 }
 
 TEST_F(StoresTest, AGarbageRowIsKeptAsideAndSparesTheOthers) {
