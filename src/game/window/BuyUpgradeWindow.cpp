@@ -86,7 +86,7 @@ void BuyUpgradeWindow::addHeading(const DisplayObject& icon) {
     const double textX = icon.bounds().right() + gap;
     const double textWidth = pipsWidth + gap + _buyBtn->width() - (icon.width() + gap);
 
-    const auto title = graphics->addChild(GFont::_getFontStyleUpgradeTitle(24));
+    const auto title = graphics->addChild(GFont::_getFontStyleUpgradeTitle());
     title->_setWidth(textWidth);
     title->_alignL();
     title->_setText(UpgradeConstants::getUpgradeTitle(_upgradeID));
