@@ -31,10 +31,20 @@ CLI::App* addCommand(CLI::App& app, Options& options, const std::string& name, c
     return command;
 }
 
+/// CLI11's own PositiveNumber names the largest double in its complaint.
+const CLI::Validator positiveNumber(
+    [](std::string& text) {
+        double value = 0;
+        return CLI::detail::lexical_cast(text, value) && value > 0
+                   ? std::string()
+                   : fmt::format("\"{}\" is not a positive number", text);
+    },
+    "POSITIVE");
+
 CLI::App* addPreview(CLI::App& app, Options& options, const std::string& name, const std::string& description) {
     CLI::App* command = addCommand(app, options, name, description);
     command->add_option("sources", options.sources, "SVG files or folders")->required()->check(CLI::ExistingPath);
-    command->add_option("--scale", options.scale, "Pixels per point")->check(CLI::PositiveNumber);
+    command->add_option("--scale", options.scale, "Pixels per point")->check(positiveNumber);
     return command;
 }
 
