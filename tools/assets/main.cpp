@@ -73,13 +73,24 @@ void writeSingles(const Options& options) {
 int run(int argc, char** argv) {
     Options options;
     CLI::App app("Turns the SVG sources into the game's textures.");
-    app.require_subcommand(1);
+    app.require_subcommand(0, 1);  // none is told below, where an unknown word is not taken for a missing command
     CLI::App* build = addCommand(app, options, "build", "Bake every picture into an asset folder");
     build->get_option("--pictures")->required();
     CLI::App* sheet = addPreview(app, options, "sheet", "Render a labelled contact sheet");
     sheet->add_option("--background", options.background, "Any SVG colour");
     CLI::App* singles = addPreview(app, options, "render", "Render each picture to a PNG of its own");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& answer) {
+        return app.exit(answer);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "bake: {} (see --help)\n", error.what());
+        return 2;
+    }
+    if (app.get_subcommands().empty()) {
+        fmt::print(stderr, "bake: a command is missing (see --help)\n");
+        return 2;
+    }
 
     const char* sharedCache = std::getenv("TRUNDLAX_BAKE_CACHE");
     const Cache cache(sharedCache && *sharedCache ? sharedCache : options.cache);
