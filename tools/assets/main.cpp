@@ -31,10 +31,20 @@ CLI::App* addCommand(CLI::App& app, Options& options, const std::string& name, c
     return command;
 }
 
+/// CLI11's own PositiveNumber names the largest double in its complaint.
+const CLI::Validator positiveNumber(
+    [](std::string& text) {
+        double value = 0;
+        return CLI::detail::lexical_cast(text, value) && value > 0
+                   ? std::string()
+                   : fmt::format("\"{}\" is not a positive number", text);
+    },
+    "POSITIVE");
+
 CLI::App* addPreview(CLI::App& app, Options& options, const std::string& name, const std::string& description) {
     CLI::App* command = addCommand(app, options, name, description);
     command->add_option("sources", options.sources, "SVG files or folders")->required()->check(CLI::ExistingPath);
-    command->add_option("--scale", options.scale, "Pixels per point")->check(CLI::PositiveNumber);
+    command->add_option("--scale", options.scale, "Pixels per point")->check(positiveNumber);
     return command;
 }
 
@@ -63,13 +73,24 @@ void writeSingles(const Options& options) {
 int run(int argc, char** argv) {
     Options options;
     CLI::App app("Turns the SVG sources into the game's textures.");
-    app.require_subcommand(1);
+    app.require_subcommand(0, 1);  // none is told below, where an unknown word is not taken for a missing command
     CLI::App* build = addCommand(app, options, "build", "Bake every picture into an asset folder");
     build->get_option("--pictures")->required();
     CLI::App* sheet = addPreview(app, options, "sheet", "Render a labelled contact sheet");
     sheet->add_option("--background", options.background, "Any SVG colour");
     CLI::App* singles = addPreview(app, options, "render", "Render each picture to a PNG of its own");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& answer) {
+        return app.exit(answer);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "bake: {} (see --help)\n", error.what());
+        return 2;
+    }
+    if (app.get_subcommands().empty()) {
+        fmt::print(stderr, "bake: a command is missing (see --help)\n");
+        return 2;
+    }
 
     const char* sharedCache = std::getenv("TRUNDLAX_BAKE_CACHE");
     const Cache cache(sharedCache && *sharedCache ? sharedCache : options.cache);

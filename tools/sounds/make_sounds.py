@@ -2,13 +2,17 @@
 """Makes the game's sounds in assets/sound, or checks the files that are there."""
 
 import argparse
+import shutil
 import sys
 from pathlib import Path
 
-import checks
-import dsp
-import ogg
-from catalogue import SOUNDS
+try:
+    import checks
+    import dsp
+    import ogg
+    from catalogue import SOUNDS
+except ModuleNotFoundError as missing:
+    sys.exit(f"make_sounds.py: the Python module {missing.name} is missing; tools/sounds/README.md names the packages")
 
 FOLDER = Path(__file__).resolve().parents[2] / "assets" / "sound"
 
@@ -41,6 +45,9 @@ def main():
     if unknown := set(options.names) - {entry.name for entry in SOUNDS}:
         parser.error("no such sound: " + ", ".join(sorted(unknown)))
     entries = [entry for entry in SOUNDS if not options.names or entry.name in options.names]
+    programs = ["oggdec"] if options.check else ["oggenc", "oggdec"]
+    if absent := [program for program in programs if not shutil.which(program)]:
+        parser.error("missing: " + ", ".join(absent) + "; tools/sounds/README.md names the packages")
 
     if not options.check:
         for entry in entries:

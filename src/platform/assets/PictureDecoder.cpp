@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <future>
 #include <thread>
 
@@ -46,11 +45,6 @@ PictureDecoder::~PictureDecoder() = default;
 
 Bitmap PictureDecoder::takeNext() {
     return _work->results.at(_taken++).get();
-}
-
-bool PictureDecoder::nextReady() const {
-    return _taken < _work->results.size() &&
-           _work->results[_taken].wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace trx

@@ -26,8 +26,6 @@ public:
 
     /// Waits for the next picture of the list. Throws whatever reading it threw.
     Bitmap takeNext();
-    /// Whether takeNext() would not wait.
-    bool nextReady() const;
 
 private:
     struct Work;

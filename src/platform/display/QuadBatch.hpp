@@ -33,7 +33,7 @@ struct TextureShape {
     bool powerOfTwoHeight = false;
     bool repeats = false;
 
-    auto operator<=>(const TextureShape&) const = default;
+    auto operator<=>(const TextureShape&) const = default;  // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads it
 };
 
 /// A combination that the driver builds code for once, in the frame that first draws with it: at least 25 ms each on
@@ -44,7 +44,7 @@ struct DrawState {
     bool intoTexture = false;
     std::optional<TextureShape> sampled;
 
-    auto operator<=>(const DrawState&) const = default;
+    auto operator<=>(const DrawState&) const = default;  // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads it
 };
 
 /// What the quads of one draw call have in common.

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <ranges>
 #include <set>
 
 namespace trx {
@@ -101,8 +100,9 @@ void StoreDatabase::keepAsideUnknownTables() {
                                                                   {"damaged_values", {"store", "key", "json"}}};
     for (const auto& [table, shape] : ours) {
         const Rows columns = execute("SELECT name FROM pragma_table_info(?)", {table});
-        if (columns.empty() || std::ranges::equal(columns | std::views::keys, shape)) continue;
-        const auto nameOf = [table](int number) { return fmt::format("{}_unknown{}", table, number); };
+        const auto isNamed = [](const auto& column, const std::string& name) { return column.first == name; };
+        if (columns.empty() || std::ranges::equal(columns, shape, isNamed)) continue;
+        const auto nameOf = [table = table](int number) { return fmt::format("{}_unknown{}", table, number); };
         int number = 1;
         while (!execute("SELECT name FROM sqlite_master WHERE name = ?", {nameOf(number)}).empty()) ++number;
         const std::string aside = nameOf(number);
