@@ -134,7 +134,8 @@ void PrintTo(const FrameCase& frameCase, std::ostream* out) {
     *out << frameCase.stop.name << " " << frameCase.language;
 }
 
-/// Each stop that opens something, in both languages, at the two sizes whose stages are narrowest.
+/// Each stop that opens something, in English and German at the two sizes whose stages are narrowest, and in each of
+/// the game's other languages at one of them.
 std::vector<FrameCase> frameCases() {
     std::vector<FrameCase> cases;
     for (const TourStop& stop : tourStops()) {
@@ -143,6 +144,8 @@ std::vector<FrameCase> frameCases() {
             for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{1024, 768}})
                 cases.push_back({stop, language, window});
         }
+        for (const char* language : {"es-ES", "fr-FR", "pt-BR", "cs-CZ"})
+            cases.push_back({stop, language, {1280, 720}});
     }
     return cases;
 }

@@ -47,12 +47,17 @@ void ShortenedNumberDisplay::construct() {
     _maxSize = {zero->width() * maxDigits(), zero->height()};
     _text.assign(_places.size(), '0');
     layOut();
-    setValue(_value);
+    showAtOnce();
 }
 
 void ShortenedNumberDisplay::setValue(int value) {
+    if (value == _value) return;  // which would cut a running pop short
     _value = value;
-    _text = textOf(value);
+    showAtOnce();
+}
+
+void ShortenedNumberDisplay::showAtOnce() {
+    _text = textOf(_value);
     for (std::size_t place = 0; place < _places.size(); ++place) {
         Image& image = *_places[place];
         Texture* glyph = glyphAt(place);

@@ -12,7 +12,7 @@ public:
     ShortenedNumberDisplay(Ref<TextureAtlas> atlas, int maxDigits, int number = 0, int registration = TOP_LEFT);
 
     int value() const { return _value; }
-    /// Shows it at once, and ends any pops.
+    /// Shows a new value at once, and ends any pops; the value it already has changes nothing.
     void setValue(int value);
     /// Pops each character that changes; `duration` is in seconds.
     void valueAnimateTo(int value, double duration = 0.5);
@@ -34,6 +34,7 @@ private:
     Texture* glyphAt(std::size_t place) const;
     void pop(Image& image, Texture* glyph, double duration);
     void layOut();
+    void showAtOnce();
 
     Ref<TextureAtlas> _atlas;
     /// The rightmost first.

@@ -74,6 +74,8 @@ TEST_F(NumberDisplaysTest, PopsSettleAndAnImmediateValueCutsThemShort) {
     display->valueAnimateTo(95);
     skip(10);
     EXPECT_EQ(read(*display), "??5");
+    display->setValue(95);  // the value it has already
+    EXPECT_EQ(read(*display), "??5");
     skip(25);
     EXPECT_EQ(read(*display), "95");
     display->valueAnimateTo(7);
