@@ -2,6 +2,7 @@
 #include "platform/core/Errors.hpp"
 #include "platform/runtime/AppFolder.hpp"
 #include "play/desktop/ChildProcess.hpp"
+#include "support/ShellWord.hpp"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -27,15 +28,15 @@ protected:
     void SetUp() override {
         folder.write("settings.json", R"({"analyticsId": "test"})");
         for (const char* file : {"display", "errors", "data/analytics.jsonl"}) folder.write(file, "");
-        server.emplace(
-            fmt::format("Xvfb -displayfd 3 -screen 0 427x240x24 -nolisten tcp -noreset 3>'{}'", folder / "display"));
+        server.emplace(fmt::format("Xvfb -displayfd 3 -screen 0 427x240x24 -nolisten tcp -noreset 3>{}",
+                                   shellWord(folder / "display")));
         until("the display server", [this] { return readFile(folder / "display").ends_with('\n'); });
         display = ":" + std::to_string(std::stoi(readFile(folder / "display")));
-        game.emplace(
-            fmt::format("env DISPLAY={0} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_CACHE_HOME='{2}/cache' "
-                        "'{1}/../trundlax' --window 427x240 --data-dir '{2}/data' --settings '{2}/settings.json' "
-                        "2>'{2}/errors'",
-                        display, AppFolder::getInstance().root(), folder.path()));
+        game.emplace(fmt::format(
+            "env DISPLAY={} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_CACHE_HOME={} {} --window 427x240 "
+            "--data-dir {} --settings {} 2>{}",
+            display, shellWord(folder / "cache"), shellWord(AppFolder::getInstance().root() + "/../trundlax"),
+            shellWord(folder / "data"), shellWord(folder / "settings.json"), shellWord(folder / "errors")));
     }
 
     /// Gives `input` to xdotool again and again meanwhile.
@@ -51,7 +52,7 @@ protected:
     }
 
     std::string outputOf(std::string_view command) {
-        if (std::system(fmt::format("cd '{}' && {} >output", folder.path(), command).c_str()) != 0) {
+        if (std::system(fmt::format("cd {} && {} >output", shellWord(folder.path()), command).c_str()) != 0) {
             throw StateError(fmt::format("failed: {}", command));
         }
         return readFile(folder / "output");

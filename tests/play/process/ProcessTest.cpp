@@ -3,6 +3,7 @@
 #include "platform/runtime/DataFolder.hpp"
 #include "platform/storage/StoreDatabase.hpp"
 #include "support/CapturedStderr.hpp"
+#include "support/ShellWord.hpp"
 
 #include <fmt/core.h>
 #include <sys/wait.h>
@@ -15,7 +16,7 @@ namespace {
 
 using testing::HasSubstr;
 
-/// Runs the built programs as a user does, on a machine with no display.
+/// Runs the built programs as a user does, on a machine with no display, keeping progress and programs in the folder.
 class ProcessTest : public testing::Test {
 protected:
     struct Outcome {
@@ -26,9 +27,10 @@ protected:
 
     Outcome shell(std::string_view command) {
         const std::string line = fmt::format(
-            "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; cd '{}'; export PATH='{}/..':$PATH XDG_DATA_HOME=$PWD; "
+            "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; cd {} && export PATH={}:\"$PATH\" XDG_DATA_HOME=\"$PWD\" "
+            "XDG_CACHE_HOME=\"$PWD/cache\" && "
             "({}) >out 2>err",
-            folder.path(), AppFolder::getInstance().root(), command);
+            shellWord(folder.path()), shellWord(AppFolder::getInstance().root() + "/.."), command);
         const int status = std::system(line.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(folder / "out"), readFile(folder / "err")};
     }
