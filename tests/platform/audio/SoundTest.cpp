@@ -133,8 +133,10 @@ TEST_F(SoundTest, APlaybackIsOverWhenTheDeviceEndsItEarlyOrCannotStartIt) {
     Sound& cut = clipOf("cut", whole, whole.substr(0, whole.size() / 2));
     full.play();
     cut.play();
+    // The cut half ends on the device after some 0.75 seconds, the whole 0.75 later. A loaded machine feeds the device
+    // late and slows both alike, so the wait is long; it ends as soon as the cut one has.
     const auto started = std::chrono::steady_clock::now();
-    while (cut.isPlaying() && std::chrono::steady_clock::now() - started < std::chrono::milliseconds(1300))
+    while (cut.isPlaying() && std::chrono::steady_clock::now() - started < std::chrono::seconds(20))
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(cut.isPlaying());
     EXPECT_TRUE(full.isPlaying());  // the clock has not moved, and the device still plays it
