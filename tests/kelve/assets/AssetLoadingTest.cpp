@@ -124,7 +124,9 @@ TEST_F(AssetLoading, APictureAskedForAheadReachesTheGpuBeforeItIsDrawnAndWholeWh
         std::ofstream(dataFolder / name) << halves.encodePng();
         const Ref<Texture> texture = OnDemandTexture::ifLarge({dataFolder / name, 0.75}, {});
         texture->prepare();
-        for (int frame = 0; frame < 2000 && texture->handle() == 0; ++frame) {
+        // Its reading takes a second or so of a thread's time under the sanitizers, and more on a loaded machine.
+        const auto start = std::chrono::steady_clock::now();
+        while (texture->handle() == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
             skip(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
