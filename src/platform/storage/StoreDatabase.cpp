@@ -43,13 +43,13 @@ void StoreDatabase::Close::operator()(sqlite3* connection) const {
 StoreDatabase::StoreDatabase(std::string path) : _path(std::move(path)) {
     // SQLite would call a folder "unable to open" and a pipe or a device a disk error; nothing is set aside, as the
     // player put it there.
-    if (std::error_code error;
-        std::filesystem::exists(_path, error) && !std::filesystem::is_regular_file(_path, error)) {
-        const bool folder = std::filesystem::is_directory(_path, error);
+    std::error_code error;
+    if (const auto status = std::filesystem::status(_path, error); exists(status) && !is_regular_file(status)) {
+        const bool folder = is_directory(status);
         throw IOError(fmt::format("cannot use {}: {}", _path, folder ? "it is a folder" : "it is no regular file"));
     }
     // SQLite would take a file that has been cut down to nothing for a new one.
-    if (std::error_code error; std::filesystem::file_size(_path, error) <= 1) setFileAside();
+    if (std::filesystem::file_size(_path, error) <= 1) setFileAside();
     try {
         connect();
     } catch (const ForeignFile&) {
