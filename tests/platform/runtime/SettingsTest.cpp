@@ -1,5 +1,6 @@
 #include "harness/support/TemporaryFolder.hpp"
 #include "platform/core/Errors.hpp"
+#include "platform/core/Strings.hpp"
 #include "platform/runtime/LaunchOptions.hpp"
 #include "platform/runtime/Settings.hpp"
 
@@ -72,9 +73,7 @@ TEST(Settings, ASyntaxErrorIsPlacedWithoutQuotingTheFile) {
             ADD_FAILURE() << "no complaint about " << json;
         } catch (const IOError& error) {
             // The folder's name is random and may hold any two characters; only the rest is the complaint.
-            std::string message = error.what();
-            for (std::size_t at; (at = message.find(path)) != std::string::npos;) message.erase(at, path.size());
-            EXPECT_THAT(message, AllOf(HasSubstr(place), Not(HasSubstr("s3")))) << json;
+            EXPECT_THAT(replaceAll(error.what(), path, ""), AllOf(HasSubstr(place), Not(HasSubstr("s3")))) << json;
         }
     }
 }
