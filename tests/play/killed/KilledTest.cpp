@@ -2,6 +2,8 @@
 
 #include "game/gameData/Currency.hpp"
 #include "platform/runtime/FrameLoop.hpp"
+#include "platform/storage/Stores.hpp"
+#include "platform/storage/ValueJson.hpp"
 #include "play/killed/Shopper.hpp"
 
 #include <fmt/core.h>
@@ -11,6 +13,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <map>
+#include <set>
 #include <thread>
 
 namespace trx {
@@ -40,6 +45,28 @@ void killAtWrite(int nth) {
     if (files->xSetSystemCall(files, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(write)) != SQLITE_OK) {
         throw StateError("SQLite's writes cannot be watched");
     }
+}
+
+/// What a copy of the save alone holds, read as it lies, with none of SQLite's writes: JSON text by store.
+std::map<std::string, std::string> rowsOf(const std::string& file) {
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open_v2(("file:" + file + "?immutable=1").c_str(), &connection,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(connection, sqlite3_close);
+    sqlite3_stmt* statement = nullptr;
+    if (opened != SQLITE_OK ||
+        sqlite3_prepare_v2(connection, "SELECT name, json FROM stores", -1, &statement, nullptr) != SQLITE_OK) {
+        throw StateError(fmt::format("the copy cannot be read: {}", sqlite3_errmsg(connection)));
+    }
+    std::map<std::string, std::string> rows;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        const auto column = [&](int index) {
+            return reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+        };
+        rows[column(0)] = column(1);
+    }
+    sqlite3_finalize(statement);
+    return rows;
 }
 
 void killAfter(unsigned microseconds) {
@@ -103,7 +130,27 @@ protected:
                 ledger.settled.coins += ledger.atStake;
                 ledger.atStake = 0;
             }
+            checkLoneCopy(game);
         }
+    }
+
+    /// Says on stderr if a copy of the save alone, made a second after a step, differs from what the game has saved,
+    /// which the next start finds with the journal beside the save.
+    void checkLoneCopy(Harness& game) {
+        game.wait(static_cast<int>(FrameLoop::getInstance().frameRate()));
+        const std::string copy = folder / "lone.db";
+        std::filesystem::copy_file(folder / "progress.db", copy, std::filesystem::copy_options::overwrite_existing);
+        const auto rows = rowsOf(copy);
+        std::set<std::string> names;
+        for (const auto& [name, json] : rows) names.insert(name);
+        for (const std::string& name : Stores::getInstance().flushedNames()) {
+            if (!names.erase(name))
+                fmt::print(stderr, "the lone copy lacks the store {}\n", name);
+            else if (parseJson(rows.at(name)) != Stores::getInstance().flushedData(name)) {
+                fmt::print(stderr, "the lone copy holds an earlier {}\n", name);
+            }
+        }
+        for (const std::string& name : names) fmt::print(stderr, "the lone copy holds the cleared store {}\n", name);
     }
 
     void closeAccount() {
