@@ -30,6 +30,7 @@ struct Ledger {
     /// Coins of a run under way, which a kill may or may not take with it.
     long atStake = 0;
     int purchases = 0;
+    int loneCopies = 0;
 };
 
 /// Dies just before SQLite's nth write from now. A clock would hardly ever hit the microseconds within a commit, or
@@ -114,8 +115,9 @@ protected:
         if (below(2) == 0) {
             killAtWrite(1 + below(30));
         } else {
+            // The frames that wait for a copy are not counted, so that the kills fall while buying and playing.
             FrameLoop::getInstance().on(FrameLoop::Phase::Input).add(this, [&] {
-                if (--framesLeft == 0) killAfter(static_cast<unsigned>(below(3000)));
+                if (!_awaitingCopy && --framesLeft == 0) killAfter(static_cast<unsigned>(below(3000)));
             });
         }
         Currency::getInstance().onCoinsChanged_Sig.add(
@@ -137,7 +139,9 @@ protected:
     /// Says on stderr if a copy of the save alone, made a second after a step, differs from what the game has saved,
     /// which the next start finds with the journal beside the save.
     void checkLoneCopy(Harness& game) {
+        _awaitingCopy = true;
         game.wait(static_cast<int>(FrameLoop::getInstance().frameRate()));
+        _awaitingCopy = false;
         const std::string copy = folder / "lone.db";
         std::filesystem::copy_file(folder / "progress.db", copy, std::filesystem::copy_options::overwrite_existing);
         const auto rows = rowsOf(copy);
@@ -151,6 +155,7 @@ protected:
             }
         }
         for (const std::string& name : names) fmt::print(stderr, "the lone copy holds the cleared store {}\n", name);
+        ++ledger.loneCopies;
     }
 
     void closeAccount() {
@@ -160,6 +165,7 @@ protected:
         _exit(game.quit());
     }
 
+    bool _awaitingCopy = false;
     TemporaryFolder folder;
     Ledger& ledger =
         *new (mmap(nullptr, sizeof(Ledger), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Ledger;
@@ -174,6 +180,7 @@ TEST_P(Killed, WhileBuyingAndPlayingItStartsAgainWithEveryPurchaseWholeOrAbsent)
     }
     ASSERT_EXIT(closeAccount(), testing::ExitedWithCode(0), silence);
     EXPECT_GE(ledger.purchases, killsPerSave) << "the kills came too early to prove anything";
+    EXPECT_GE(ledger.loneCopies, killsPerSave / 2) << "the kills came too early to check copies of the save";
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, Killed, testing::Range(0, saves));
