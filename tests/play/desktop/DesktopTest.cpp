@@ -63,7 +63,7 @@ protected:
     /// be unreadable, and then reads as empty too.
     std::string saved(std::string_view store, std::string_view key) {
         return outputOf(fmt::format(
-            R"(cp data/progress.db lone.db && sqlite3 -newline '' lone.db "SELECT json ->> '{}' FROM stores WHERE name = '{}'" 2>/dev/null; rm -f lone.db*)",
+            R"((cp data/progress.db lone.db && sqlite3 -newline '' lone.db "SELECT json ->> '{}' FROM stores WHERE name = '{}'" 2>/dev/null; rm -f lone.db*))",
             key, store));
     }
 
