@@ -214,6 +214,35 @@ TEST_F(FollowCamera, LooksAheadAndZoomsOutWithSpeed) {
     bench->step();
 }
 
+// The figures follow from the rule: the target closes 30 % of its lag behind the runner each frame, and the camera
+// 10 % of its own lag behind the target across and 20 % down; its zoom covers 10 % of the way left each frame.
+TEST_F(FollowCamera, CatchesUpWithAJumpAndZoomsOutFrameByFrame) {
+    runner->position += {100, 100};
+    const struct {
+        int frame;
+        Point position;
+    } catchingUp[] = {{1, {1003, 70}},
+                      {2, {1007.8, 86}},
+                      {3, {1013.59, 98.8}},
+                      {10, {1053.9171, 139.2626}},
+                      {20, {1083.6151, 148.8471}},
+                      {40, {1098.0046, 149.9867}}};
+    for (int frame = 1; const auto& [until, position] : catchingUp) {
+        for (; frame <= until; ++frame) bench->step();
+        EXPECT_NEAR(camera().position().x, position.x, 1e-3) << "frame " << until;
+        EXPECT_NEAR(camera().position().y, position.y, 1e-3) << "frame " << until;
+        EXPECT_EQ(camera().zoom(), 1) << "frame " << until;
+    }
+
+    runner->velocity.x = 350;  // for a zoom of 0.75
+    const std::pair<int, double> zoomingOut[] = {
+        {1, 0.975}, {2, 0.9525}, {5, 0.8976225}, {10, 0.8371696}, {40, 0.7536952}};
+    for (int frame = 1; const auto& [until, zoom] : zoomingOut) {
+        for (; frame <= until; ++frame) bench->step();
+        EXPECT_NEAR(camera().zoom(), zoom, 1e-6) << "frame " << until;
+    }
+}
+
 TEST_F(FollowCamera, AShakeJoltsFadesAndEndsAndCanBeCutShort) {
     animator->setShakingFrames(35);
     for (int left = 35; left > 1; --left) {
