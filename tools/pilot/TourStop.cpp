@@ -62,6 +62,7 @@ Snapshot TourStop::visit(HarnessOptions options, const std::optional<std::string
     options.launch.dataDir.clear();  // every stop makes up its own progress
     options.launch.services = services.value_or(options.launch.services);
     Harness game(options);
+    if (from == Launch && language) game.store("__engine", KelvEngine::LOCALE_PRESET, *language);
     if (from != Launch) {
         boot(game, language);
         if (!newPlayer) seasonPlayer();
