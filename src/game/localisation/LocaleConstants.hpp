@@ -81,6 +81,8 @@ struct LocaleConstants {
     static constexpr const char* SAVE_KEPT_FOREIGN = "SAVE_KEPT_FOREIGN";
     static constexpr const char* SAVE_KEPT_STORES = "SAVE_KEPT_STORES";
     static constexpr const char* SAVE_KEPT_VALUES = "SAVE_KEPT_VALUES";
+    /// Both tables of one file: {0} and {1} the tables, {2} the file.
+    static constexpr const char* SAVE_KEPT_PARTS = "SAVE_KEPT_PARTS";
 };
 
 }  // namespace trx

@@ -7,6 +7,8 @@
 #include "kelve/screen/WindowHolder.hpp"
 #include "platform/storage/Stores.hpp"
 
+#include <algorithm>
+
 namespace trx {
 
 namespace {
@@ -25,11 +27,20 @@ std::string describe(const SetAside& kept) {
 }  // namespace
 
 std::string describeSetAside(const std::vector<SetAside>& setAside) {
+    using enum SetAside::Kind;
+    const auto alsoKept = [&](SetAside::Kind kind, const std::string& place) {
+        return std::ranges::find(setAside, SetAside{kind, place}) != setAside.end();
+    };
     std::string told;
-    for (const auto kind : {SetAside::Kind::DamagedFile, SetAside::Kind::ForeignFile, SetAside::Kind::DamagedStores,
-                            SetAside::Kind::DamagedValues}) {
+    for (const auto kind : {DamagedFile, ForeignFile, DamagedStores, DamagedValues}) {
         for (const SetAside& kept : setAside) {
-            if (kept.kind == kind) told += (told.empty() ? "" : "\n\n") + describe(kept);
+            if (kept.kind != kind || (kind == DamagedValues && alsoKept(DamagedStores, kept.place))) continue;
+            // Both tables of a file are told together, so that the notice names the file once and fits the screen.
+            const std::string paragraph =
+                kind == DamagedStores && alsoKept(DamagedValues, kept.place)
+                    ? Game::text(LocaleConstants::SAVE_KEPT_PARTS, {"damaged_stores", "damaged_values", kept.place})
+                    : describe(kept);
+            told += (told.empty() ? "" : "\n\n") + paragraph;
         }
     }
     return told;

@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <utility>
 
 namespace trx {
@@ -89,13 +90,20 @@ Texts closeNotices(Harness& game) {
     return told;
 }
 
-/// The paragraph of the notice that tells where that was kept, as "Damage::kept" names it.
-std::string toldOf(const std::string& kept, const std::string& file) {
-    const std::string table = kept.substr(0, kept.find('/'));
-    if (table == "file")
+/// What the notice says of places that "Damage::kept" names, in the player's language: a whole file, or the tables of
+/// the file, both in one paragraph.
+std::string toldOf(const Texts& kept, const std::string& file) {
+    std::set<std::string> tables;
+    for (const std::string& place : kept) tables.insert(place.substr(0, place.find('/')));
+    if (tables.contains("file")) {
+        const std::string aside = file + kept.front().substr(kept.front().rfind('.'));
         return Game::text(
-            kept.ends_with(".foreign") ? LocaleConstants::SAVE_KEPT_FOREIGN : LocaleConstants::SAVE_KEPT_FILE,
-            {file + kept.substr(kept.rfind('.'))});
+            aside.ends_with(".foreign") ? LocaleConstants::SAVE_KEPT_FOREIGN : LocaleConstants::SAVE_KEPT_FILE,
+            {aside});
+    }
+    if (tables.size() == 2)
+        return Game::text(LocaleConstants::SAVE_KEPT_PARTS, {"damaged_stores", "damaged_values", file});
+    const std::string table = *tables.begin();
     return Game::text(table == "damaged_stores" ? LocaleConstants::SAVE_KEPT_STORES : LocaleConstants::SAVE_KEPT_VALUES,
                       {table, file});
 }
@@ -175,6 +183,7 @@ TEST(DamagedProgress, IsToldAndKeptAsideAndTheGameGoesOnAsBefore) {
              EXPECT_EQ(Currency::getInstance().coins(), 7000);
              EXPECT_EQ(Currency::getInstance().diamonds(), 30);
          }},
+        {"garbage row", sql(changeRow("_Crc", "'[1]'")), {"damaged_stores/_Crc"}, expectAFreshStart},
         {"foreign file", foreignDatabase, {"file/progress.db.foreign"}, expectAFreshStart},
         {"damaged file", overwriteTheStart, {"file/progress.db.damaged"}, expectAFreshStart},
         {"vehicle list",
@@ -198,6 +207,15 @@ TEST(DamagedProgress, IsToldAndKeptAsideAndTheGameGoesOnAsBefore) {
          redefineMustang("$._wheels[0].shapes[0].radius", "1e12"),
          {"damaged_stores/d_MUSTANG"},
          expectTheTablesMustang},
+        {"a value and a definition",
+         [](const std::string&) {
+             return changeRow("_Crc", "'{\"_cs\":0.5}'") + ";" + changeMember("d_MUSTANG", "$._bodies", "json('[]')");
+         },
+         {"damaged_values/_Crc/_cs", "damaged_stores/d_MUSTANG"},
+         [] {
+             expectAFreshStart();
+             expectTheTablesMustang();
+         }},
         {"missing picture",
          redefineMustang("$._bodies[0].textureName", "'no_such_picture'"),
          {"damaged_stores/d_MUSTANG"},
@@ -209,18 +227,14 @@ TEST(DamagedProgress, IsToldAndKeptAsideAndTheGameGoesOnAsBefore) {
         const std::string file = folder / "progress.db";
         bool fresh = true;
         Texts notices;
-        std::string paragraphs;  // what the notice should say of each place, in the player's language
+        std::string shouldSay;  // in the player's language
         const auto start = [&, options = HarnessOptions{.launch = {.dataDir = folder.path()}}](auto play) {
             return stderrOf([&] {
                 Harness game(options);
                 if (std::exchange(fresh, false)) game.store("__engine", "locale", "de-DE");
                 game.boot();
                 notices = closeNotices(game);
-                paragraphs.clear();
-                for (const std::string& place : damage.kept) {
-                    const std::string told = toldOf(place, file);
-                    if (paragraphs.find(told) == std::string::npos) paragraphs += told;
-                }
+                shouldSay = toldOf(damage.kept, file);
                 play();
                 EXPECT_EQ(game.quit(), 0);
             });
@@ -236,12 +250,12 @@ TEST(DamagedProgress, IsToldAndKeptAsideAndTheGameGoesOnAsBefore) {
             const auto name = place.substr(place.find('/') + 1);
             EXPECT_THAT(told, HasSubstr(name.substr(0, name.find('/')))) << place;
         }
-        // One notice, in the player's language, with a paragraph for each kind and place however much it holds.
+        // One notice, in the player's language, that tells each kind and place once however much it holds.
         // A file set aside took the language chosen in it along, and the system's is English.
         const char* language = damage.kept.front().starts_with("file/") ? "file" : "Datei";
         for (std::string& notice : notices) notice = replaceAll(notice, "\n", "");
         EXPECT_THAT(notices,
-                    testing::ElementsAre(testing::AllOf(HasSubstr(language), replaceAll(paragraphs, "\n", ""))));
+                    testing::ElementsAre(testing::AllOf(HasSubstr(language), replaceAll(shouldSay, "\n", ""))));
         // What the game fell back on is saved, so that the next start finds nothing to tell.
         EXPECT_EQ(start(damage.goesOn), "");
         EXPECT_THAT(notices, testing::IsEmpty());
