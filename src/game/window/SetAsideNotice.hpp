@@ -1,17 +1,9 @@
 #pragma once
 
-#include "platform/storage/SetAside.hpp"
-
-#include <string>
-#include <vector>
-
 namespace trx {
 
-/// Tells, in the player's language, what of the save was kept aside and where: a paragraph for each kind and place,
-/// the whole files first. Empty when nothing was.
-std::string describeSetAside(const std::vector<SetAside>& setAside);
-
-/// Opens a notice above every screen of what has been kept aside since the last one, if anything has.
+/// Opens a notice above every screen of what of the save has been kept aside since the last one, if anything has: in
+/// the player's language, each kind and place once, and where it is kept.
 void tellWhatWasSetAside();
 
 }  // namespace trx
