@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/storage/SetAside.hpp"
+
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -35,6 +38,8 @@ public:
     void setRowAside(const std::string& name);
 
     const std::string& path() const { return _path; }
+    /// What has been kept aside since the last call: the file under another name, or rows in `damaged_stores`.
+    std::vector<SetAside> takeSetAside() { return std::exchange(_setAside, {}); }
 
 private:
     struct Close {
@@ -55,6 +60,7 @@ private:
 
     std::string _path;
     std::unique_ptr<sqlite3, Close> _connection;
+    std::vector<SetAside> _setAside;
 };
 
 }  // namespace trx
