@@ -2,6 +2,7 @@
 #include "platform/core/ErrorEdge.hpp"
 #include "platform/core/Errors.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "platform/runtime/StandardStreams.hpp"
 #include "platform/storage/Stores.hpp"
 
 #include <cstdlib>
@@ -25,6 +26,7 @@ int play(const LaunchOptions& options) {
 }  // namespace trx
 
 int main(int argc, char** argv) {
+    trx::keepOutputHarmless();
     try {
         const auto options = trx::parseLaunchOptions({argv + 1, argv + argc});
         return options ? trx::play(*options) : EXIT_SUCCESS;

@@ -168,9 +168,10 @@ void Zumbrel::initializeGame() {
 
 void Zumbrel::tellThatSavingFails() {
     if (Lifecycle::getInstance().exitRequested()) return;
-    WindowHolder& layer = screenManager()->topLayer();
-    if (layer.openedExtWindow()) return;  // still telling of an earlier failure
-    layer.openExternalWindow(make<NotificationWindow>(Value::map({{"text", Game::text("SAVE_FAILED")}})));
+    if (_saveFailedNotice) return;  // still telling of an earlier failure
+    const auto notice = make<NotificationWindow>(Value::map({{"text", Game::text("SAVE_FAILED")}}));
+    _saveFailedNotice = notice;
+    screenManager()->topLayer().openExternalWindow(notice);
 }
 
 void Zumbrel::trackStart() const {

@@ -7,6 +7,8 @@
 
 namespace trx {
 
+class ExternalWindow;
+
 /// The application: it loads the game's assets under the title picture, builds the services and screens, and opens the
 /// title screen.
 class Zumbrel : public KelvEngine {
@@ -38,6 +40,8 @@ private:
     /// Until its image is made.
     std::unique_ptr<TitlePicture> _titlePicture;
     Ref<Image> _title;
+    /// The notice of a failing save, while it is open or waits behind another window.
+    Weak<ExternalWindow> _saveFailedNotice;
 };
 
 }  // namespace trx

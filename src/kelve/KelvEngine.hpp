@@ -130,7 +130,9 @@ protected:
 private:
     void applySoundState(int state);
     void showLoadProgress(double ratio);
-    void chooseLocale(const std::vector<std::string>& preferred);
+    /// Sets the chain of the loaded languages for those preferred, and saves its first. False if none suits and
+    /// the fallback is missing too.
+    bool chooseLocale(const std::vector<std::string>& preferred);
     void listenToApplication();
 
     mutable DataStorage _savedData{"__engine"};

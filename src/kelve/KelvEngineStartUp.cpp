@@ -92,28 +92,29 @@ void KelvEngine::loadLocales() {
         showLoadProgress(assetsLoaded + (localesLoaded - assetsLoaded) * ratio);
     });
     const auto finish = [this] {
-        // Every language falls back on it, so without it any text might be empty, and for most players all of them.
-        // The loader has said what is wrong with its file.
-        if (std::ranges::count(_localeManager->loadedLocales(), LocaleManager::defaultLocale) == 0) {
-            return giveUp(fmt::format("start without the texts of {}", LocaleManager::defaultLocale));
-        }
         const std::string saved = getLocale();
         if (saved != SYSTEM_LOCALE &&
             std::ranges::count(LocaleManagerForMobile::getLocalesAvailableInPackage(), saved) == 0) {
             _savedData.setAside(LOCALE_PRESET, "a language of the game", "the nearest that it has is chosen");
         }
-        chooseLocale(saved == SYSTEM_LOCALE ? Device::getInstance().languages() : std::vector{saved});
+        // A single language that loaded is the chain, whichever it is. Of several, only those that suit the player
+        // are, and the fallback that every language has: without it and with none that suits, all texts would be
+        // empty. The loader has said what is wrong with its file.
+        if (!chooseLocale(saved == SYSTEM_LOCALE ? Device::getInstance().languages() : std::vector{saved})) {
+            return giveUp(fmt::format("start without the texts of {}", LocaleManager::defaultLocale));
+        }
         onLocalesLoaded();
     };
     _localeManager->addRequiredBundles(requests, {this, finish});
 }
 
-void KelvEngine::chooseLocale(const std::vector<std::string>& preferred) {
+bool KelvEngine::chooseLocale(const std::vector<std::string>& preferred) {
     const std::vector<std::string> loaded = _localeManager->loadedLocales();
     const std::vector<std::string> chain = loaded.size() > 1 ? chainFor(*_localeManager, preferred) : loaded;
-    if (chain.empty()) return;
+    if (chain.empty()) return false;
     _localeManager->setLocaleChain(chain);
     if (preferred.empty() || preferred.front() != getLocale()) setLocale(chain.front());
+    return true;
 }
 
 bool KelvEngine::setLocale(const std::string& localeID) {

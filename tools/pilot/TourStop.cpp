@@ -9,11 +9,14 @@
 #include "harness/Harness.hpp"
 #include "kelve/KelvEngine.hpp"
 #include "kelve/screen/ScreenNavID.hpp"
+#include "kelve/utils/locale/LocaleManagerForMobile.hpp"
 #include "pilot/Script.hpp"
 #include "platform/core/MissingContent.hpp"
 #include "platform/core/Strings.hpp"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace trx {
 
@@ -24,12 +27,12 @@ using SetUp = SinglePlayerSetupScreen;
 /// Long enough for the title to swing in, the demo services to answer, and a vehicle to settle on its springs.
 constexpr int settlingFrames = 90;
 
-void boot(Harness& game, const std::optional<std::string>& language) {
-    if (language) game.store("__engine", KelvEngine::LOCALE_PRESET, *language);
-    game.boot();
-    if (language && !KelvEngine::getInstance().setLocale(*language)) {
-        throw HarnessFailure(fmt::format("\"{}\" is not one of the game's languages", *language));
+/// Saved before the first frame, as a player's earlier choice is, so that start-up takes it wherever the stop sets off.
+void chooseLanguage(Harness& game, const std::string& language) {
+    if (std::ranges::count(LocaleManagerForMobile::getLocalesAvailableInPackage(), language) == 0) {
+        throw HarnessFailure(fmt::format("\"{}\" is not one of the game's languages", language));
     }
+    game.store("__engine", KelvEngine::LOCALE_PRESET, language);
 }
 
 /// Far enough into the game for every button to show.
@@ -62,8 +65,9 @@ Snapshot TourStop::visit(HarnessOptions options, const std::optional<std::string
     options.launch.dataDir.clear();  // every stop makes up its own progress
     options.launch.services = services.value_or(options.launch.services);
     Harness game(options);
+    if (language) chooseLanguage(game, *language);
     if (from != Launch) {
-        boot(game, language);
+        game.boot();
         if (!newPlayer) seasonPlayer();
         if (prepare) prepare();
         travelTo(game, from);

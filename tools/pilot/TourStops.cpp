@@ -356,6 +356,8 @@ std::vector<TourStop> screensAndWindows() {
         {"achievements-hover", Garage,   "wait 1", {}, withAchievements, hoveringIn("WND_ACHVMNTS", "AchWindow")},
         {"achievement-pop-up", Run,      "wait 90", {}, withAchievements, unlockAnAchievement},
         {"save-failed",        Garage,   "", {}, {}, failToSave},
+        {"save-damaged",       Launch,   "store _Crc _cs 0.5; until window NotificationWindow"},
+        {"save-damaged-parts", Launch,   "store _Crc _cs 0.5; store d_MUSTANG _bodies []; until window NotificationWindow"},
         {"demo-upgrades",      Garage,   "event WND_UPGRADES; until window UpgrWindow"},
         {"demo-upgrades-hover", Run,     "wait 1", {}, {}, hoveringIn("WND_UPGRADES", "UpgrWindow")},
     };

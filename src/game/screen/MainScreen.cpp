@@ -10,6 +10,7 @@
 #include "game/screen/setUp/Picker.hpp"
 #include "game/window/CreditsWindow.hpp"
 #include "game/window/FrameworkWindows.hpp"
+#include "game/window/SetAsideNotice.hpp"
 #include "game/window/settings/GraphicSettingsWindow.hpp"
 #include "kelve/screen/ACreditsScreen.hpp"
 #include "kelve/screen/ScreenNavID.hpp"
@@ -45,6 +46,11 @@ Signal<>* MainScreen::activateScreen(const Value& params) {
     VehiclePickLevel::prepareBackdropInTurn();
     Picker::prepareTrackCards();
     return MenuScreen::activateScreen(params);
+}
+
+void MainScreen::onScreenReady() {
+    MenuScreen::onScreenReady();
+    tellWhatWasSetAside();
 }
 
 void MainScreen::onDispose() {

@@ -21,6 +21,8 @@ protected:
     void construct() override;
     /// Play leads to the garage, so its picture is read while the title shows.
     Signal<>* activateScreen(const Value& params = {}) override;
+    /// Tells what of the save has been kept aside since the title last showed.
+    void onScreenReady() override;
     void onDispose() override;
     Ref<ALevel> getLevel(int type) override;
 

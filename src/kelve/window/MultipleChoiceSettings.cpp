@@ -83,11 +83,10 @@ void MultipleChoiceSettings::initializeData() {
     setBackground(AAssets::getScale9Image("basic"), 0x000000);
 }
 
-void MultipleChoiceSettings::setBackground(Ref<NineSliceImage> background, Color ink, double rim) {
+void MultipleChoiceSettings::setBackground(Ref<NineSliceImage> background, Color ink) {
     _background.disposeAndReset();
     _background = graphics->addChildAt(std::move(background), 0);
-    _background->setPosition(-rim, -rim);
-    _background->setSize(2 * (offsetX + rim) + _description->width(), buttonTop() + buttonHeight + offsetY + 2 * rim);
+    _background->setSize(2 * offsetX + _description->width(), buttonTop() + buttonHeight + offsetY);
     for (const auto& text : _texts) text->setColor(ink);
 }
 

@@ -30,9 +30,9 @@ protected:
     virtual void updatePresetInfo();
     virtual void onSave() {}
 
-    /// Replaces the background and fits it around the controls, with `rim` more on every side; `ink` is the colour of
-    /// the texts on it.
-    void setBackground(Ref<NineSliceImage> background, Color ink, double rim = 0);
+    /// Replaces the background and fits it around the controls and their margin; `ink` is the colour of the texts on
+    /// it.
+    void setBackground(Ref<NineSliceImage> background, Color ink);
 
     std::string currentPreset;
 

@@ -6,6 +6,8 @@
 #include "platform/display/QuadBatch.hpp"
 #include "platform/display/Renderer.hpp"
 #include "platform/runtime/AppFolder.hpp"
+#include "platform/runtime/FrameLoop.hpp"
+#include "platform/runtime/LiveMark.hpp"
 #include "platform/runtime/Process.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/Window.hpp"
@@ -21,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,14 +31,39 @@ namespace trx {
 
 namespace {
 
-struct Programs {
+/// Marks of games that are trying kept programs are named so, with the game's process id after the dot.
+constexpr std::string_view trialMarkPrefix = "trying.";
+
+/// Linked programs kept from an earlier game are on trial in a game until each has drawn and a frame has followed,
+/// since a driver may take a program and still die or hang in linking it or at its first draw. Meanwhile the game
+/// holds a mark in their folder, which it removes when the trial ends or the game does. A mark that no living game
+/// holds tells of one that died or hung with kept programs, and those are set aside before any is linked again.
+struct Programs : Owner {
     std::map<std::string, Ref<ShaderProgram>, std::less<>> byName;
     std::optional<std::string> binaryFolder;  // set by a test; else the user's cache, for a game in a window
+
+    std::unique_ptr<LiveMark> trialMark;
+    int onTrial = 0;           // programs linked from kept binaries that have not drawn yet
+    long lastTrialFrame = 0;   // in which the last of them first drew
+    bool refusesKept = false;  // kept programs could not be set aside, and none are linked in this game
+    bool listensForFrames = false;
+    bool ending = false;
+
+    ~Programs() {
+        ending = true;  // the programs disposed now are not counted down
+        byName.clear();
+    }
 
     ShaderProgram* find(std::string_view name) const {
         const auto found = byName.find(name);
         return found == byName.end() ? nullptr : found->second.get();
     }
+
+    /// Whether the binaries in `folder` may be linked: not if a game died trying them, which sets them aside.
+    bool maySeeBinaries(const std::string& folder);
+    /// Whether the game may link a kept program now: it holds its mark in `folder` from here on.
+    bool beginTrial(const std::string& folder);
+    void endTrialFrame();
 };
 
 /// Compiles one stage into `program`; returns what the compiler had to say.
@@ -94,6 +122,89 @@ KeptBinary binaryFor(std::string_view vertexSource, std::string_view fragmentSou
 /// Far more than any linked program of ours takes.
 constexpr std::size_t maxKeptBinary = 16 << 20;
 
+/// A kept program's file: the hash of its sources and driver, a checksum of what follows and of that hash, the
+/// driver's format and the driver's binary. The checksum refuses damage that the driver's own checks let through (it
+/// died on such binaries), and another program's binary under this program's hash.
+struct KeptHeader {
+    std::uint64_t hash = 0;
+    std::uint64_t checksum = 0;
+    GLenum format = 0;
+};
+constexpr std::size_t keptHeaderSize = sizeof KeptHeader::hash + sizeof KeptHeader::checksum + sizeof(GLenum);
+
+/// Of the format and the binary, under the hash of the program's sources and driver. Eight bytes at a time, each
+/// step a bijection of the state, so that any one word changed changes the checksum.
+std::uint64_t checksumOf(std::uint64_t hash, GLenum format, std::string_view binary) {
+    constexpr std::uint64_t odd = 0x9E3779B97F4A7C15;
+    std::uint64_t state = (hash ^ binary.size()) * odd + format;
+    const auto step = [&](std::uint64_t word) {
+        state ^= word * 0xC2B2AE3D27D4EB4F;
+        state = ((state << 31) | (state >> 33)) * odd;
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= binary.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, binary.data() + at, 8);
+        step(word);
+    }
+    std::uint64_t last = 0;
+    std::memcpy(&last, binary.data() + at, binary.size() - at);
+    step(last);
+    state ^= state >> 33;
+    state *= 0xFF51AFD7ED558CCD;
+    return state ^ (state >> 33);
+}
+
+bool Programs::maySeeBinaries(const std::string& folder) {
+    if (refusesKept) return false;
+    if (trialMark) return true;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::vector<fs::path> leftOver;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(trialMarkPrefix) && LiveMark::isLeftOver(entry.path())) leftOver.push_back(entry.path());
+    }
+    if (leftOver.empty()) return true;
+
+    const fs::path aside = fs::path(folder) / "set aside";
+    fs::remove_all(aside, error);
+    fs::create_directory(aside, error);
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".program") kept.push_back(entry.path());
+    }
+    for (const fs::path& file : kept) {
+        fs::rename(file, aside / file.filename(), error);
+        if (error) fs::remove_all(file, error);
+    }
+    for (const fs::path& mark : leftOver) fs::remove_all(mark, error);
+    const auto stays = [&](const fs::path& path) { return fs::exists(fs::symlink_status(path, error)); };
+    refusesKept = std::ranges::any_of(leftOver, stays) || std::ranges::any_of(kept, stays);
+    printProblem(fmt::format("the last game ended while trying the programs kept in {}; {}", folder,
+                             refusesKept ? "none is linked in this game" : "they are set aside and compiled anew"));
+    return false;
+}
+
+bool Programs::beginTrial(const std::string& folder) {
+    if (!trialMark) {
+        try {
+            trialMark = std::make_unique<LiveMark>(fmt::format("{}/{}{}", folder, trialMarkPrefix, processId()));
+        } catch (const IOError&) {
+            return false;  // a cache that cannot be written: compiled, as where nothing is kept
+        }
+    }
+    if (!std::exchange(listensForFrames, true)) {
+        FrameLoop::getInstance().on(FrameLoop::Phase::Input).add(this, &Programs::endTrialFrame);
+    }
+    return true;
+}
+
+void Programs::endTrialFrame() {
+    // A frame that begins after the one in which the last of them drew follows its swap too.
+    if (trialMark && onTrial == 0 && FrameLoop::getInstance().frameCount() > lastTrialFrame) trialMark.reset();
+}
+
 /// Links `program` from a kept binary. False if there is none, or if it is refused, which is told: a file that is not
 /// the program of its name (one copied over another, or damaged) or that the driver refuses (as after an update).
 bool linkFromBinary(GLuint program, const KeptBinary& kept, std::string_view name) {
@@ -101,8 +212,10 @@ bool linkFromBinary(GLuint program, const KeptBinary& kept, std::string_view nam
         printProblem(fmt::format("the kept program \"{}\" in {} {}, and is compiled anew", name, kept.file, why));
         return false;
     };
+    Programs& programs = singleton<Programs>();
+    const std::string folder = std::filesystem::path(kept.file).parent_path();
     std::error_code error;
-    if (!std::filesystem::exists(kept.file, error)) return false;
+    if (!std::filesystem::exists(kept.file, error) || !programs.maySeeBinaries(folder)) return false;
     std::string bytes;
     try {
         bytes = readFile(kept.file, maxKeptBinary);  // which takes no folder, pipe or device
@@ -110,15 +223,19 @@ bool linkFromBinary(GLuint program, const KeptBinary& kept, std::string_view nam
         printProblem(fmt::format("the kept program \"{}\" is compiled anew: {}", name, failure.what()));
         return false;
     }
-    std::uint64_t hash = 0;
-    GLenum format = 0;
-    constexpr std::size_t header = sizeof hash + sizeof format;
-    if (bytes.size() <= header) return refuse("is cut short");
-    std::memcpy(&hash, bytes.data(), sizeof hash);
-    std::memcpy(&format, bytes.data() + sizeof hash, sizeof format);
-    if (hash != kept.hash) return refuse("belongs to other sources or another driver");
+    KeptHeader header;
+    if (bytes.size() <= keptHeaderSize) return refuse("is cut short");
+    std::memcpy(&header.hash, bytes.data(), sizeof header.hash);
+    std::memcpy(&header.checksum, bytes.data() + sizeof header.hash, sizeof header.checksum);
+    std::memcpy(&header.format, bytes.data() + sizeof header.hash + sizeof header.checksum, sizeof header.format);
+    const std::string_view binary = std::string_view(bytes).substr(keptHeaderSize);
+    if (header.hash != kept.hash) return refuse("belongs to other sources or another driver");
+    if (header.checksum != checksumOf(header.hash, header.format, binary)) {
+        return refuse("is damaged or was kept by an earlier version");
+    }
+    if (!programs.beginTrial(folder)) return false;
 
-    glProgramBinary(program, format, bytes.data() + header, static_cast<GLsizei>(bytes.size() - header));
+    glProgramBinary(program, header.format, binary.data(), static_cast<GLsizei>(binary.size()));
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     while (glGetError() != GL_NO_ERROR) {
@@ -131,18 +248,21 @@ void keepBinary(GLuint program, const KeptBinary& kept) {
     GLint length = 0;
     glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
     if (length <= 0) return;
-    std::vector<char> binary(static_cast<std::size_t>(length));
-    GLenum format = 0;
-    glGetProgramBinary(program, length, &length, &format, binary.data());
+    std::string binary(static_cast<std::size_t>(length), '\0');
+    KeptHeader header{.hash = kept.hash};
+    glGetProgramBinary(program, length, &length, &header.format, binary.data());
+    binary.resize(static_cast<std::size_t>(std::max(length, 0)));
+    header.checksum = checksumOf(header.hash, header.format, binary);
     std::error_code error;
     const std::string& file = kept.file;
     std::filesystem::create_directories(std::filesystem::path(file).parent_path(), error);
     const std::string part = fmt::format("{}.{}", file, processId());  // games that write at once each write whole
     {
         std::ofstream out(part, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(&kept.hash), sizeof kept.hash);
-        out.write(reinterpret_cast<const char*>(&format), sizeof format);
-        out.write(binary.data(), length);
+        out.write(reinterpret_cast<const char*>(&header.hash), sizeof header.hash);
+        out.write(reinterpret_cast<const char*>(&header.checksum), sizeof header.checksum);
+        out.write(reinterpret_cast<const char*>(&header.format), sizeof header.format);
+        out.write(binary.data(), static_cast<std::streamsize>(binary.size()));
         if (!out) return std::filesystem::remove(part, error), void();
     }
     std::filesystem::rename(part, file, error);
@@ -172,7 +292,11 @@ ShaderProgram::ShaderProgram(std::string_view name, std::string_view vertexSourc
     : _name(name), _handle(glCreateProgram()) {
     if (_handle == 0) throw StateError("[ShaderProgram] there is no graphics context");
     const KeptBinary binary = binaryFor(vertexSource, fragmentSource);
-    if (!binary.file.empty() && linkFromBinary(_handle, binary, _name)) return;
+    if (!binary.file.empty() && linkFromBinary(_handle, binary, _name)) {
+        _onTrial = true;
+        ++singleton<Programs>().onTrial;
+        return;
+    }
 
     std::string log;
     GLint linked = GL_FALSE;
@@ -196,7 +320,15 @@ ShaderProgram::ShaderProgram(std::string_view name, std::string_view vertexSourc
 }
 
 void ShaderProgram::use() const {
+    if (std::exchange(_onTrial, false)) endTrial();
     glUseProgram(_handle);
+}
+
+void ShaderProgram::endTrial() const {
+    Programs* programs = existingSingleton<Programs>();
+    if (!programs || programs->ending) return;
+    --programs->onTrial;
+    programs->lastTrialFrame = FrameLoop::getInstance().frameCount();
 }
 
 void ShaderProgram::setUniform(const char* uniform, std::initializer_list<double> values) {
@@ -212,7 +344,7 @@ void ShaderProgram::setUniform(const char* uniform, std::initializer_list<double
 void ShaderProgram::setUniformUnnoted(const char* uniform, std::initializer_list<double> values) {
     std::array<GLfloat, 16> floats{};
     std::copy_n(values.begin(), std::min(values.size(), floats.size()), floats.begin());
-    use();
+    glUseProgram(_handle);
     const GLint location = glGetUniformLocation(_handle, uniform);
     switch (values.size()) {
         case 1: return glUniform1fv(location, 1, floats.data());
@@ -226,6 +358,7 @@ void ShaderProgram::setUniformUnnoted(const char* uniform, std::initializer_list
 }
 
 void ShaderProgram::onDispose() {
+    if (std::exchange(_onTrial, false)) endTrial();  // a program that never drew is no longer a danger
     glDeleteProgram(std::exchange(_handle, 0));
 }
 

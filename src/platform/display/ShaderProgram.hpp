@@ -31,6 +31,8 @@ public:
     void setUniform(const char* uniform, std::initializer_list<double> values);
     /// The same, for values that the caller has made part of the fingerprint in another way.
     void setUniformUnnoted(const char* uniform, std::initializer_list<double> values);
+    /// Makes it the program that draws; only for drawing, since its first draw ends its trial (linked from a kept
+    /// binary, it is on trial until then).
     void use() const;
     /// As named in its errors.
     const std::string& name() const { return _name; }
@@ -39,8 +41,11 @@ protected:
     void onDispose() override;
 
 private:
+    void endTrial() const;
+
     std::string _name;
     unsigned _handle = 0;
+    mutable bool _onTrial = false;
 };
 
 }  // namespace trx

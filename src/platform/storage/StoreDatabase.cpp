@@ -191,6 +191,7 @@ void StoreDatabase::setFileAside(std::string_view why, std::string_view suffix) 
         if (error) throw IOError(fmt::format("{} is damaged and cannot be moved: {}", _path, error.message()));
     }
     printProblem(fmt::format("{} {}; it is kept as {}, and progress starts afresh", _path, why, aside));
+    addOnce(_setAside, {suffix == ".foreign" ? SetAside::Kind::ForeignFile : SetAside::Kind::DamagedFile, aside});
 }
 
 void StoreDatabase::setJournalAside() {
@@ -257,6 +258,7 @@ void StoreDatabase::setRowAside(const std::string& name) {
         execute("DELETE FROM stores WHERE name = ?", {name});
     });
     printProblem(fmt::format("the store \"{}\" in {} is damaged; it is kept in the table damaged_stores", name, _path));
+    addOnce(_setAside, {SetAside::Kind::DamagedStores, _path});
 }
 
 StoreDatabase::Rows StoreDatabase::execute(const char* sql, std::initializer_list<std::string_view> parameters) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Errors.hpp"
+#include "platform/storage/SetAside.hpp"
 
 #include <cstdint>
 #include <initializer_list>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -50,6 +52,8 @@ public:
     void fold();
 
     const std::string& path() const { return _path; }
+    /// What has been kept aside since the last call: the file under another name, or rows in `damaged_stores`.
+    std::vector<SetAside> takeSetAside() { return std::exchange(_setAside, {}); }
 
 private:
     struct Close {
@@ -79,6 +83,7 @@ private:
     /// The file's tag, and whether the journal is empty, so that the next commit begins it with a new tag.
     std::uint32_t _tag = 0;
     bool _journalEmpty = false;
+    std::vector<SetAside> _setAside;
 };
 
 }  // namespace trx

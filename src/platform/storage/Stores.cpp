@@ -85,11 +85,13 @@ void Stores::keepAside(const std::string& name, const std::string& key, const Va
         fmt::format("the saved \"{}\" of the store \"{}\"{} is not {}; it is kept in the table "
                     "damaged_values, and {}",
                     key, name, inFile(), expected, outcome));
+    noteSetAside(SetAside::Kind::DamagedValues);
 }
 
 void Stores::keepStoreAside(const std::string& name, const Value& content, std::string_view fault) {
     _storesKeptAside[name] = toJson(content);
     printProblem(fmt::format("the store \"{}\"{} {}; it is kept in the table damaged_stores", name, inFile(), fault));
+    noteSetAside(SetAside::Kind::DamagedStores);
 }
 
 void Stores::keepOverwritten(const std::string& name, const std::vector<OverwrittenMember>& overwritten) {
@@ -103,10 +105,21 @@ void Stores::keepOverwritten(const std::string& name, const std::vector<Overwrit
         fmt::format("the store \"{}\"{} gives {} more than once; the last is used, and the earlier are kept "
                     "in the table damaged_values",
                     name, inFile(), keys));
+    noteSetAside(SetAside::Kind::DamagedValues);
     // Written again at once, so that the next start finds each key once.
     Store& store = _stores[name];
     store.flushedJson = toJson(store.data);
     _uncommitted[name] = store.flushedJson;
+}
+
+void Stores::noteSetAside(SetAside::Kind kind) {
+    if (_database) addOnce(_setAside, {kind, _database->path()});  // in memory only, nothing is kept anywhere
+}
+
+std::vector<SetAside> Stores::takeSetAside() {
+    std::vector<SetAside> taken = _database ? _database->takeSetAside() : std::vector<SetAside>();
+    for (SetAside& each : std::exchange(_setAside, {})) addOnce(taken, std::move(each));
+    return taken;
 }
 
 bool Stores::commit() {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Signal.hpp"
 #include "platform/core/Value.hpp"
+#include "platform/storage/SetAside.hpp"
 #include "platform/storage/StoreDatabase.hpp"
 #include "platform/storage/ValueJson.hpp"
 
@@ -44,6 +45,10 @@ public:
     /// `damaged_stores` with the next commit, and names it on stderr. `fault` says what is wrong with it.
     void keepStoreAside(const std::string& name, const Value& content, std::string_view fault);
 
+    /// What has been kept aside since the last call, each kind and place once: whole files at opening, stores and
+    /// values as their owners find them.
+    std::vector<SetAside> takeSetAside();
+
     /// Writes what has been flushed; happens by itself at the end of each frame. A failure is reported and returns
     /// false, and the same content is tried again later. Within half a second, and on deactivation, what has been
     /// written is folded into `progress.db` itself, so that a copy of that file alone holds it.
@@ -70,6 +75,7 @@ private:
     void fold();
     /// Where stderr messages say the stores lie: " in " and the file, or nothing while they live in memory.
     std::string inFile() const;
+    void noteSetAside(SetAside::Kind kind);
     void keepOverwritten(const std::string& name, const std::vector<OverwrittenMember>& overwritten);
     void saveEverything();
 
@@ -77,6 +83,7 @@ private:
     std::map<std::string, std::string> _uncommitted;
     std::vector<StoreDatabase::KeptValue> _keptAside;
     StoreDatabase::Rows _storesKeptAside;
+    std::vector<SetAside> _setAside;
     std::unique_ptr<StoreDatabase> _database;
     bool _failing = false;
     double _secondsToRetry = 0;

@@ -77,7 +77,9 @@ Line takeLine(std::span<const Item>& rest, double wrapWidth) {
             if (lastBreak > 0) count = lastBreak;
             break;
         }
-        const bool endsSyllable = item.character == '-' && count > 0 && !rest[count - 1].blank();
+        // After a hyphen, and after a slash, so that a path or an address wraps at its folders.
+        const bool endsSyllable =
+            (item.character == '-' || item.character == '/') && count > 0 && !rest[count - 1].blank();
         if (item.blank() || endsSyllable) lastBreak = count + 1;
     }
 

@@ -1,15 +1,21 @@
+#include "game/display/advancedFont/textfield/MTextField.hpp"
 #include "game/gameData/Currency.hpp"
 #include "game/gameData/LevelData.hpp"
 #include "game/gameData/PlayerData.hpp"
 #include "game/gameData/UserData.hpp"
+#include "game/localisation/LocaleConstants.hpp"
 #include "game/objects/vehicle/definitions/VehicleDef.hpp"
 #include "game/objects/vehicle/definitions/VehicleDefinitionBank.hpp"
 #include "game/objects/vehicle/definitions/bodies/BodyDef.hpp"
 #include "game/objects/vehicle/definitions/bodies/WheelDef.hpp"
+#include "game/window/NotificationWindow.hpp"
 #include "harness/Harness.hpp"
 #include "harness/support/TemporaryFolder.hpp"
+#include "kelve/Game.hpp"
 #include "kelve/KelvEngine.hpp"
 #include "kelve/assets/AAssets.hpp"
+#include "kelve/events/GameEvent.hpp"
+#include "platform/core/Strings.hpp"
 #include "support/CapturedStderr.hpp"
 
 #include <gtest/gtest.h>
@@ -17,7 +23,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <set>
+#include <utility>
 
 namespace trx {
 namespace {
@@ -53,6 +62,50 @@ std::string changeMember(const std::string& store, const std::string& path, cons
 std::string foreignDatabase(const std::string& file) {
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file + suffix);
     return "CREATE TABLE notes(body TEXT); INSERT INTO notes VALUES('mine')";
+}
+
+/// Two thousand bytes of the file overwritten, its beginning among them.
+std::string overwriteTheStart(const std::string& file) {
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << std::string(2000, '?');
+    return "";
+}
+
+std::string textOf(const DisplayObject& object) {
+    std::string text;
+    if (const auto* field = dynamic_cast<const MTextField*>(&object)) text = field->_getText();
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        for (const DisplayObject* child : sprite->children()) text += textOf(*child);
+    }
+    return text;
+}
+
+/// What the notices in front of the title say, each closed in turn.
+Texts closeNotices(Harness& game) {
+    Texts told;
+    while (auto* notice = dynamic_cast<NotificationWindow*>(game.window())) {
+        told.push_back(textOf(*notice));
+        game.press(GameEvent::CLOSE_WINDOW);
+        game.wait(2);
+    }
+    return told;
+}
+
+/// What the notice says of places that "Damage::kept" names, in the player's language: a whole file, or the tables of
+/// the file, both in one paragraph.
+std::string toldOf(const Texts& kept, const std::string& file) {
+    std::set<std::string> tables;
+    for (const std::string& place : kept) tables.insert(place.substr(0, place.find('/')));
+    if (tables.contains("file")) {
+        const std::string aside = file + kept.front().substr(kept.front().rfind('.'));
+        return Game::text(
+            aside.ends_with(".foreign") ? LocaleConstants::SAVE_KEPT_FOREIGN : LocaleConstants::SAVE_KEPT_FILE,
+            {aside});
+    }
+    if (tables.size() == 2)
+        return Game::text(LocaleConstants::SAVE_KEPT_PARTS, {"damaged_stores", "damaged_values", file});
+    const std::string table = *tables.begin();
+    return Game::text(table == "damaged_stores" ? LocaleConstants::SAVE_KEPT_STORES : LocaleConstants::SAVE_KEPT_VALUES,
+                      {table, file});
 }
 
 const VehicleDef& mustang() {
@@ -130,7 +183,9 @@ TEST(DamagedProgress, IsToldAndKeptAsideAndTheGameGoesOnAsBefore) {
              EXPECT_EQ(Currency::getInstance().coins(), 7000);
              EXPECT_EQ(Currency::getInstance().diamonds(), 30);
          }},
+        {"garbage row", sql(changeRow("_Crc", "'[1]'")), {"damaged_stores/_Crc"}, expectAFreshStart},
         {"foreign file", foreignDatabase, {"file/progress.db.foreign"}, expectAFreshStart},
+        {"damaged file", overwriteTheStart, {"file/progress.db.damaged"}, expectAFreshStart},
         {"vehicle list",
          sql(changeRow("__vehicle_bank", "'{\"Vehicles\":[{\"x\":1},7,null,\"BUGGY\"]}'")),
          {"damaged_values/__vehicle_bank/Vehicles"},
@@ -152,6 +207,15 @@ TEST(DamagedProgress, IsToldAndKeptAsideAndTheGameGoesOnAsBefore) {
          redefineMustang("$._wheels[0].shapes[0].radius", "1e12"),
          {"damaged_stores/d_MUSTANG"},
          expectTheTablesMustang},
+        {"a value and a definition",
+         [](const std::string&) {
+             return changeRow("_Crc", "'{\"_cs\":0.5}'") + ";" + changeMember("d_MUSTANG", "$._bodies", "json('[]')");
+         },
+         {"damaged_values/_Crc/_cs", "damaged_stores/d_MUSTANG"},
+         [] {
+             expectAFreshStart();
+             expectTheTablesMustang();
+         }},
         {"missing picture",
          redefineMustang("$._bodies[0].textureName", "'no_such_picture'"),
          {"damaged_stores/d_MUSTANG"},
@@ -161,15 +225,22 @@ TEST(DamagedProgress, IsToldAndKeptAsideAndTheGameGoesOnAsBefore) {
         SCOPED_TRACE(damage.kind);
         TemporaryFolder folder;
         const std::string file = folder / "progress.db";
-        const auto start = [options = HarnessOptions{.launch = {.dataDir = folder.path()}}](auto play) {
+        bool fresh = true;
+        Texts notices;
+        std::string shouldSay;  // in the player's language
+        const auto start = [&, options = HarnessOptions{.launch = {.dataDir = folder.path()}}](auto play) {
             return stderrOf([&] {
                 Harness game(options);
+                if (std::exchange(fresh, false)) game.store("__engine", "locale", "de-DE");
                 game.boot();
+                notices = closeNotices(game);
+                shouldSay = toldOf(damage.kept, file);
                 play();
                 EXPECT_EQ(game.quit(), 0);
             });
         };
         EXPECT_EQ(start([] {}), "");
+        EXPECT_THAT(notices, testing::IsEmpty());
         ASSERT_EQ(query(file, "SELECT count(*) FROM stores WHERE name = 'd_MUSTANG'"), Texts{"1"});
         query(file, damage.damage(file));
 
@@ -179,8 +250,15 @@ TEST(DamagedProgress, IsToldAndKeptAsideAndTheGameGoesOnAsBefore) {
             const auto name = place.substr(place.find('/') + 1);
             EXPECT_THAT(told, HasSubstr(name.substr(0, name.find('/')))) << place;
         }
+        // One notice, in the player's language, that tells each kind and place once however much it holds.
+        // A file set aside took the language chosen in it along, and the system's is English.
+        const char* language = damage.kept.front().starts_with("file/") ? "file" : "Datei";
+        for (std::string& notice : notices) notice = replaceAll(notice, "\n", "");
+        EXPECT_THAT(notices,
+                    testing::ElementsAre(testing::AllOf(HasSubstr(language), replaceAll(shouldSay, "\n", ""))));
         // What the game fell back on is saved, so that the next start finds nothing to tell.
         EXPECT_EQ(start(damage.goesOn), "");
+        EXPECT_THAT(notices, testing::IsEmpty());
 
         Texts kept = query(file,
                            "CREATE TABLE IF NOT EXISTS damaged_values(store, key, json);"
@@ -192,6 +270,7 @@ TEST(DamagedProgress, IsToldAndKeptAsideAndTheGameGoesOnAsBefore) {
             kept.push_back("file/progress.db.foreign");
             EXPECT_EQ(query(aside, "SELECT body FROM notes"), Texts{"mine"});
         }
+        if (std::filesystem::exists(file + ".damaged")) kept.push_back("file/progress.db.damaged");
         std::ranges::sort(kept);
         Texts expected = damage.kept;
         std::ranges::sort(expected);

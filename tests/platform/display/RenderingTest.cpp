@@ -1,5 +1,6 @@
 #include "platform/core/Errors.hpp"
 #include "platform/core/Numbers.hpp"
+#include "platform/core/Singleton.hpp"
 #include "platform/display/BlurFilter.hpp"
 #include "platform/display/ColorMatrixFilter.hpp"
 #include "platform/display/Image.hpp"
@@ -13,6 +14,7 @@
 #include "platform/display/TextureAtlas.hpp"
 #include "platform/runtime/AppFolder.hpp"
 #include "platform/runtime/FrameLoop.hpp"
+#include "platform/runtime/LiveMark.hpp"
 #include "support/AllocationCounter.hpp"
 #include "support/CapturedStderr.hpp"
 #include "support/RuntimeFixture.hpp"
@@ -23,6 +25,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <tuple>
@@ -307,10 +311,16 @@ TEST_F(Rendering, ACustomVertexBufferIsDrawnWithItsObjectsTransformAndAlpha) {
     EXPECT_EQ(swatch->drawn, drawn + 2);
 }
 
-TEST_F(Rendering, ProgramsAreLinkedFromTheBinariesThatAnEarlierGameKeptAndOneThatIsNotTheirsIsReplaced) {
-    const std::filesystem::path folder = dataFolder.path() + "/programs";
-    ShaderProgram::keepBinariesIn(folder);
-    const auto paint = [&](const char* rgb) {  // by a program of its own, made afresh
+/// Programs kept in a folder of the test's, as a game in a window keeps them in the user's cache.
+class KeptPrograms : public Rendering {
+protected:
+    static constexpr const char* redSource = "1.0, 0.0, 0.0";
+    static constexpr const char* blueSource = "0.0, 0.0, 1.0";
+
+    KeptPrograms() { ShaderProgram::keepBinariesIn(folder); }
+
+    /// The colour drawn by a program of its own, made afresh as in a new game.
+    Color paint(const char* rgb) {
         const auto program =
             make<ShaderProgram>("paint", Swatch::vertexSource,
                                 fmt::format("out vec4 result; void main() {{ result = vec4({}, 1.0); }}", rgb));
@@ -318,15 +328,40 @@ TEST_F(Rendering, ProgramsAreLinkedFromTheBinariesThatAnEarlierGameKeptAndOneTha
         const Color color = snapshot().at(50, 50);
         swatch->removeFromParent();
         return color;
-    };
-    const auto kept = [&] {
-        std::vector<std::filesystem::path> files(std::filesystem::directory_iterator(folder), {});
+    }
+
+    std::vector<std::filesystem::path> kept(const std::filesystem::path& in) const {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(in)) {
+            if (entry.path().extension() == ".program") files.push_back(entry.path());
+        }
         std::ranges::sort(files);
         return files;
-    };
-    constexpr const char* redSource = "1.0, 0.0, 0.0";
-    constexpr const char* blueSource = "0.0, 0.0, 1.0";
+    }
+    std::vector<std::filesystem::path> kept() const { return kept(folder); }
 
+    const std::filesystem::path folder = dataFolder.path() + "/programs";
+};
+
+/// The driver's binary with one byte of its program changed, and the driver's own checksum of its program written
+/// anew where the binary carries one as the software renderer's does: a size at 24 and, at 28, a CRC-32 of what
+/// follows 32, left uninverted. The driver takes such a binary and dies in reading it.
+std::string damagedUnderTheDriversChecksum(std::string binary) {
+    constexpr std::size_t driverHeader = 32;
+    binary.at(binary.size() / 2) ^= 0x5A;
+    std::uint32_t size = 0;
+    std::memcpy(&size, binary.data() + 24, sizeof size);
+    if (binary.size() - driverHeader != size) return binary;
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (std::size_t at = driverHeader; at < binary.size(); ++at) {
+        crc ^= static_cast<unsigned char>(binary[at]);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    std::memcpy(binary.data() + 28, &crc, sizeof crc);
+    return binary;
+}
+
+TEST_F(KeptPrograms, AreLinkedInALaterGameAndAnyThatIsNotWholeAndTheirsIsRefusedToldAndReplaced) {
     EXPECT_EQ(paint(redSource), red);
     ASSERT_EQ(kept().size(), 1U);
     const std::filesystem::path redFile = kept().front();
@@ -335,22 +370,34 @@ TEST_F(Rendering, ProgramsAreLinkedFromTheBinariesThatAnEarlierGameKeptAndOneTha
     ASSERT_EQ(kept().size(), 2U);
     const std::filesystem::path blueFile = kept().front() == redFile ? kept().back() : kept().front();
     const std::string blueBinary = readFile(blueFile);
-    EXPECT_EQ(stderrOf([&] { EXPECT_EQ(paint(redSource), red); }), "");
-    std::ofstream(redFile, std::ios::binary | std::ios::trunc) << redBinary.substr(0, 8) + blueBinary.substr(8);
-    EXPECT_EQ(paint(redSource), blue) << "linked from what was kept under the red program's name, not compiled";
+    EXPECT_EQ(stderrOf([&] { EXPECT_EQ(paint(redSource), red); }), "") << "linked from the kept binary";
 
+    // A file begins with the hash of its program's sources and driver, then a checksum of all that follows and of
+    // that hash, and the driver's format (4 bytes): 20 bytes before the driver's binary.
+    constexpr std::size_t header = 20;
+    const std::string redDriversBinary = redBinary.substr(header);
+    const std::string blueDriversBinary = blueBinary.substr(header);
+    const std::string redFormat = redBinary.substr(16, 4);
     const std::pair<const char*, std::string> damages[] = {
-        {"the blue program's binary, whole", blueBinary},
-        {"cut short", redBinary.substr(0, 11)},
-        {"the red program's header over bytes that are no binary", redBinary.substr(0, 12) + std::string(300, 'x')},
+        {"the blue program's binary under the red program's hash", redBinary.substr(0, 8) + blueBinary.substr(8)},
+        {"the blue program's binary under the red program's header", redBinary.substr(0, header) + blueDriversBinary},
+        {"the blue program's file, whole", blueBinary},
+        {"a byte of the driver's binary changed, under the driver's own checksum written anew",
+         redBinary.substr(0, header) + damagedUnderTheDriversChecksum(redDriversBinary)},
+        {"a bit of the checksum changed", redBinary.substr(0, 8) + char(redBinary[8] ^ 1) + redBinary.substr(9)},
+        {"the last byte cut off", redBinary.substr(0, redBinary.size() - 1)},
+        {"a zero byte added", redBinary + '\0'},
+        {"cut short in the header", redBinary.substr(0, 11)},
+        {"the red program's header over bytes that are no binary", redBinary.substr(0, header) + std::string(300, 'x')},
         {"empty", ""},
+        {"kept by an earlier version, without the checksum", redBinary.substr(0, 8) + redFormat + redDriversBinary},
     };
     for (const auto& [damage, bytes] : damages) {
         std::ofstream(redFile, std::ios::binary | std::ios::trunc) << bytes;
         EXPECT_THAT(stderrOf([&] { EXPECT_EQ(paint(redSource), red) << damage; }),
                     IsOneLineAbout(redFile.filename().string()))
             << damage;
-        EXPECT_EQ(readFile(redFile), redBinary) << damage << ": the refused binary is replaced";
+        EXPECT_TRUE(readFile(redFile) == redBinary) << damage << ": the refused binary is replaced";
         EXPECT_EQ(stderrOf([&] { EXPECT_EQ(paint(redSource), red) << damage; }), "") << damage;
     }
     EXPECT_EQ(kept().size(), 2U);
@@ -363,6 +410,52 @@ TEST_F(Rendering, ProgramsAreLinkedFromTheBinariesThatAnEarlierGameKeptAndOneTha
                     IsOneLineAbout(redFile.filename().string() + ": it is a folder"));
     }
     EXPECT_TRUE(std::filesystem::is_directory(redFile));
+}
+
+TEST_F(KeptPrograms, AfterAGameThatDiedLinkingOrFirstDrawingWithThemTheyAreSetAsideAndCompiledAnewOnce) {
+    EXPECT_EQ(paint(redSource), red);
+    step();  // compiled, so never on trial
+    ASSERT_EQ(kept().size(), 1U);
+    const std::string redFile = kept().front().filename();
+
+    // Killed as a driver that dies or hangs in them would leave the game: a child process, which shares the folder.
+    const auto dieTrying = [&](bool draw) {
+        const auto program =
+            make<ShaderProgram>("paint", Swatch::vertexSource,
+                                fmt::format("out vec4 result; void main() {{ result = vec4({}, 1.0); }}",
+                                            redSource));  // linked from the kept binary
+        if (draw) {
+            stage.addChild(make<Swatch>(program.get()));
+            snapshot();
+        }
+        std::raise(SIGKILL);
+    };
+    for (const bool draw : {false, true}) {
+        const char* point = draw ? "after its first draw, before the next frame" : "after linking";
+        ASSERT_EXIT(dieTrying(draw), testing::KilledBySignal(SIGKILL), "^$") << point;
+        EXPECT_THAT(stderrOf([&] { EXPECT_EQ(paint(redSource), red) << point; }),
+                    IsOneLineAbout("ended while trying the programs kept in " + folder.string() +
+                                   "; they are set aside and compiled anew"))
+            << point;
+        EXPECT_EQ(kept(folder / "set aside").size(), 1U) << point;
+        EXPECT_EQ(kept().size(), 1U) << point << ": the program was kept anew";
+        step();  // which ends the trial of that program, linked from the kept binary
+        EXPECT_EQ(stderrOf([&] { EXPECT_EQ(paint(redSource), red) << point; }), "") << point << ": said once";
+        step();
+    }
+    EXPECT_EQ(kept().front().filename(), redFile);
+
+    // A game that lives through the frame after the first draws, or ends well, leaves nothing to set aside; nor does
+    // one that is still trying them, beside this one.
+    ASSERT_EXIT((paint(redSource), step(), std::raise(SIGKILL)), testing::KilledBySignal(SIGKILL), "^$");
+    EXPECT_EQ(stderrOf([&] { EXPECT_EQ(paint(redSource), red); }), "") << "after a game that lived through a frame";
+    step();
+    ASSERT_EXIT((paint(redSource), endSingletons(), std::raise(SIGKILL)), testing::KilledBySignal(SIGKILL), "^$");
+    EXPECT_EQ(stderrOf([&] { EXPECT_EQ(paint(redSource), red); }), "") << "after a game that ended";
+    step();
+    const LiveMark trying(folder / "trying.1");
+    EXPECT_EQ(stderrOf([&] { EXPECT_EQ(paint(redSource), red); }), "") << "beside a game that is trying them";
+    EXPECT_EQ(kept().size(), 1U);
 }
 
 TEST_F(Rendering, TheDriversCompilerGivesBackItsMemoryAtTheEndOfTheFrameThatUsedIt) {

@@ -79,6 +79,16 @@ TEST_F(TextTest, WrapsAlignsAndLeads) {
     for (const int first : {0, 4, 8}) EXPECT_NEAR(wrapped.glyphs()[first].origin.x, 20, 1e-9);
 }
 
+TEST_F(TextTest, ALongWordWrapsAfterAHyphenOrASlashElseWhereItMust) {
+    const double width = layOut("/hill/hill/").width() + 1;
+    for (const char* text : {"hill/hill/hill", "hill-hill-hill", "/hill/hill/hill"}) {
+        const TextLayout wrapped = layOut(text, width);
+        EXPECT_EQ(wrapped.numLines(), 2) << text;
+        EXPECT_FALSE(wrapped.breaksWord()) << text;
+    }
+    EXPECT_TRUE(layOut("hillhillhill", width).breaksWord());
+}
+
 TEST_F(TextTest, AnOutlineIsSolidAndWholeAtEveryScale) {
     const TextFilters filters{{.blurX = 5, .blurY = 5, .strength = 10}, {.alpha = 0.8, .distance = 3}};
     for (const double scale : {1.0, 1.8, 3.0}) {

@@ -1,5 +1,6 @@
 #include "Outing.hpp"
 #include "kelve/Game.hpp"
+#include "kelve/KelvEngine.hpp"
 #include "platform/core/MissingContent.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/runtime/AppFolder.hpp"
@@ -109,6 +110,17 @@ TEST_P(WithoutEnglishTexts, TheGameDoesNotStartAndSaysWhichFileIsAmiss) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, WithoutEnglishTexts, testing::Range(0, static_cast<int>(std::size(unreadableEnglish))));
+
+TEST_F(DamagedAssets, WithTheTextsOfOneLanguageAloneTheGameStartsInItWhateverThePlayersLanguage) {
+    for (const auto& folder : fs::directory_iterator(AppFolder::getInstance().resolve("locale"))) {
+        if (folder.path().filename() != "de-DE") fs::remove_all(folder.path());
+    }
+    EXPECT_EQ(stderrOf([&] { goOnOuting(game); }), "");
+    EXPECT_EQ(Game::text("VEHICLES"), "Fahrzeuge");
+    EXPECT_EQ(KelvEngine::getInstance().getLocale(), "de-DE");
+    EXPECT_THAT(MissingContent::names(), testing::IsEmpty());
+    EXPECT_EQ(game.quit(), 0);
+}
 
 TEST_F(DamagedAssets, ADamagedLineOfALanguageIsNamedAndLeftOutForTheEnglishText) {
     constexpr const char* german = "locale/de-DE/locale.txt";

@@ -61,5 +61,41 @@ TEST(FailingSaves, AreToldToThePlayerInTheirLanguageOncePerFailureWhileTheGameKe
     EXPECT_EQ(game.quit(), 0);
 }
 
+TEST(FailingSaves, WaitBehindTheNoticeOfDamageFoundAtTheStartWhichIsToldOnce) {
+    Harness game(outingOptions);
+    game.store("_Crc", Currency::COINS, 0.5);
+    EXPECT_THAT(stderrOf([&] { game.boot(); }), IsOneLineAbout("damaged_values"));
+    const std::vector<std::string> damage = notices(game);
+    ASSERT_EQ(damage.size(), 1u);
+    EXPECT_THAT(damage.front(), testing::HasSubstr("damaged_values"));
+
+    auto full = std::make_unique<FullDisk>();
+    stderrOf([&] {
+        Currency::getInstance().setCoins(2000);
+        game.wait(3);
+    });
+    EXPECT_THAT(notices(game), ElementsAre(damage.front()));
+    game.press(GameEvent::CLOSE_WINDOW);
+    game.wait(2);
+    EXPECT_THAT(notices(game), ElementsAre(Game::text("SAVE_FAILED")));
+    game.press(GameEvent::CLOSE_WINDOW);
+    game.untilWindow("");
+    full.reset();
+    game.wait(90);
+    EXPECT_FALSE(Stores::getInstance().failing());
+
+    // Back at the title, and in the next game, nothing is left to tell.
+    game.event(ScreenNavID::CHANGE_SCREEN, LevelEvents::toGarage());
+    game.untilScreen(SinglePlayerSetupScreen::SINGLE_PLAYER_SETUP_SCREEN);
+    game.event(ScreenNavID::CHANGE_SCREEN, Value::map({{"screen", ScreenNavID::SCREEN_MAIN_MENU}}));
+    game.untilScreen(ScreenNavID::SCREEN_MAIN_MENU);
+    EXPECT_THAT(notices(game), ElementsAre());
+    game.restart();
+    game.boot();
+    EXPECT_THAT(notices(game), ElementsAre());
+    EXPECT_EQ(Currency::getInstance().coins(), 2000);
+    EXPECT_EQ(game.quit(), 0);
+}
+
 }  // namespace
 }  // namespace trx

@@ -27,6 +27,9 @@ inline void goOnOuting(Harness& game) {
     };
     game.boot();
     game.wait(5);
+    // What of the save was kept aside is told over the title.
+    if (ExternalWindow* notice = game.window()) notice->requestCloseWithoutAnimation();
+    game.untilWindow("");
     peekInto("SHOP_WND");
 
     game.event(ScreenNavID::CHANGE_SCREEN, LevelEvents::toGarage());

@@ -87,11 +87,16 @@ Ref<ExternalWindow> Shopper::anyOffer() {
 }
 
 void Shopper::buySomething() {
+    closeWindows();
     Ref<ExternalWindow> offer;
     while (!offer) offer = anyOffer();
     _game.screen()->openExternalWindow(offer);
     _game.untilWindow(_game.windowName());
     _game.press("buy");
+    closeWindows();
+}
+
+void Shopper::closeWindows() {
     _game.waitUntil("the windows to close", [this] {
         ExternalWindow* window = _game.window();
         if (window && !window->animating() && !window->closing()) window->requestClose();
@@ -100,6 +105,7 @@ void Shopper::buySomething() {
 }
 
 void Shopper::drive() {
+    closeWindows();
     PlayerData::current().setCurrentDriverID(DriverPresets::DEFAULT());
     _game.startRun();
     _game.keyDown(Key::Right);

@@ -29,6 +29,8 @@ private:
         return items[_random() % items.size()];
     }
 
+    /// Those that a purchase left open, and a notice that the game opened by itself.
+    void closeWindows();
     /// A window that sells one thing at random; null if the player has that already.
     Ref<ExternalWindow> anyOffer();
 

@@ -7,8 +7,10 @@
 
 #include <fmt/core.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 namespace trx {
@@ -102,6 +104,46 @@ TEST_F(ProcessTest, ASecondGameIsRefusedThoughTheFolderLockIsDeletedOrItsSaveIsA
     EXPECT_EQ(outcome.errors, fmt::format("trundlax: the game is already running on the data folder {}/trundlax\n"
                                           "trundlax: the game is already running on the data folder linked\n",
                                           folder.path()));
+}
+
+TEST_F(ProcessTest, APipeWithoutAReaderOrAClosedStreamNeitherEndsTheGameNorTakesItsMessagesIntoAFile) {
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    close(ends[0]);  // a pipe whose reader has gone, as that of `trundlax 2>&1 | head -1` after its line
+    const std::string gone = std::to_string(ends[1]);
+    const std::pair<const char*, std::string> streams[] = {
+        {"stderr into a pipe whose reader has gone", "2>&" + gone},
+        {"stdout and stderr into it", ">&" + gone + " 2>&1"},
+        {"stderr closed", "2>&-"},
+        {"every standard stream closed", "<&- >&- 2>&-"},
+    };
+    for (const auto& [what, redirection] : streams) {
+        std::filesystem::remove_all(folder / "trundlax");
+        folder.write("trundlax/progress.db", std::string(4000, '?'));  // which the game tells of as it starts
+        // and plays on, to the first frames' commit
+        const Outcome outcome = shell(fmt::format(
+            R"(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy trundlax --window 320x200 {} &
+            for try in $(seq 600); do
+                # a copy of the save alone, since the game holds the save itself
+                stores=$( (cp trundlax/progress.db lone.db && sqlite3 lone.db 'SELECT count(*) FROM stores') 2>/dev/null)
+                rm -f lone.db*
+                [ "${{stores:-0}}" -gt 0 ] && break; sleep 0.1
+            done
+            kill -TERM $!; wait $!)",
+            redirection));
+        EXPECT_EQ(outcome.exitCode, 0) << what;
+        EXPECT_EQ(outcome.errors, "") << what;
+        EXPECT_NO_THROW(EXPECT_FALSE(StoreDatabase(folder / "trundlax/progress.db").readAll().empty()))
+            << what << ": it played on to its first commit";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+            if (!entry.is_regular_file()) continue;
+            EXPECT_THAT(readFile(entry.path()), testing::Not(HasSubstr("trundlax:"))) << what << ": " << entry.path();
+        }
+    }
+    const Outcome version = shell("trundlax --version >&" + gone);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.errors, "");
+    close(ends[1]);
 }
 
 TEST_F(ProcessTest, WithoutASoundCardOrPicturesTheGameSpeaksOnlyOfThePictures) {

@@ -207,6 +207,37 @@ TEST_F(Driving, BeginnersGetTiltHintsAndATurboOnlyByTheKey) {
     EXPECT_LT(hints[1]->x(), 200) << "it points to the brake";
 }
 
+// Each in the game before the one that changes it, and in that one. This track shows the tilt hints. Every run ends in
+// a crash beyond the distance from which a continue may be offered.
+TEST_F(Driving, TheHintsTheTurboButtonTheOfferToContinueAndTheRestartComeAndGoWithTheGamesPlayed) {
+    const struct {
+        int nth;
+        bool hints, turboButton, offer, restart;
+    } games[] = {{5, true, false, false, false}, {6, true, true, false, false}, {9, true, true, false, false},
+                 {10, true, true, true, true},   {19, true, true, true, true},  {20, false, true, true, true}};
+    game.boot();
+    driver().setLastRewardedLevel(99);  // no level-up window
+    for (const auto& [nth, hints, turboButton, offer, restart] : games) {
+        SCOPED_TRACE(fmt::format("game {}", nth));
+        UserData::current().setGamesPlayed(nth - 1);
+        game.startRun();
+        ASSERT_EQ(UserData::current().gamesPlayed(), nth);
+        game.wait(60);
+        EXPECT_EQ(shown<TiltHints>() != nullptr, hints);
+        run().turboMode()._addBonus(2500);
+        game.wait(2);
+        EXPECT_EQ(game.findButton("turboBtn") != nullptr, turboButton);
+
+        carryTo(33000);
+        crash();
+        game.waitUntil("the run's end", [&] { return game.window() != nullptr; });
+        EXPECT_EQ(game.windowName(), offer ? "PayToContinueWindow" : "GameOverWindow");
+        if (game.windowName() == "PayToContinueWindow") game.press("giveUpBtn");
+        game.untilWindow("GameOverWindow");
+        EXPECT_EQ(game.findButton("RST_LVL") != nullptr, restart);
+    }
+}
+
 TEST_F(Driving, LowFuelIsAnnouncedAndAFullHudStaysWithinItsDrawCalls) {
     startGame(10);
     EXPECT_EQ(shown<GasDetector>(), nullptr);

@@ -96,12 +96,21 @@ TEST_F(Scenes, EveryVehicleStandsStillOnTheGarageFloor) {
     }
 }
 
+// The driver's button pulses in the game in which it first shows.
 TEST_F(Scenes, TheGarageOffersMoreAsGamesArePlayed) {
-    for (const auto& [games, upgrades, driverButtons] : {std::array{1, 0, 0}, {2, 5, 0}, {4, 5, 1}}) {
+    const struct {
+        int games, upgrades, driverButtons;
+        bool pulsing;
+    } cases[] = {{1, 0, 0, false}, {2, 5, 0, false}, {3, 5, 0, false}, {4, 5, 1, true}, {5, 5, 1, false}};
+    for (const auto& [games, upgrades, driverButtons, pulsing] : cases) {
+        SCOPED_TRACE(games);
         UserData::current().setGamesPlayed(games);
         VehiclePickLevel& garage = show<VehiclePickLevel>();
         EXPECT_THAT(childrenOf<UpgradeInfoButton>(garage), SizeIs(upgrades));
-        EXPECT_THAT(childrenOf<CurrentPlayerInfoButton>(garage), SizeIs(driverButtons));
+        const auto driverButton = childrenOf<CurrentPlayerInfoButton>(garage);
+        ASSERT_THAT(driverButton, SizeIs(driverButtons));
+        game.wait(3);
+        for (const CurrentPlayerInfoButton* button : driverButton) EXPECT_EQ(button->filter() != nullptr, pulsing);
 
         std::string raised;
         garage.onGameEvent_Sig.add(this, [&](std::string_view id, bool, const Value&) { raised = id; });

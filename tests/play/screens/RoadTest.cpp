@@ -1,4 +1,5 @@
 #include "Menus.hpp"
+#include "game/display/ui/upgrade/UpgradeInfoButton.hpp"
 #include "game/gameData/Currency.hpp"
 #include "game/gameData/UserData.hpp"
 #include "game/gameSetup/levels/LevelPresets.hpp"
@@ -17,6 +18,8 @@
 #include "platform/runtime/Device.hpp"
 #include "platform/runtime/FrameLoop.hpp"
 #include "platform/runtime/Settings.hpp"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <chrono>
@@ -202,7 +205,7 @@ TEST_F(Road, KeepsTheChoicesOverARestartAndWalksBackToTheTitle) {
         EXPECT_FALSE(playing());
     }
     game.press("back");
-    game.untilScreen("scr_menu");
+    game.untilScreen(ScreenNavID::SCREEN_MAIN_MENU);
     EXPECT_TRUE(playing() && offers("play"));
 }
 
@@ -284,6 +287,47 @@ TEST_F(Road, VideosAreOfferedInTheGarageGemsFirstAndPayOnce) {
     EXPECT_EQ(wallet.diamonds(), gems + 2);
     EXPECT_EQ(wallet.coins(), coins);
     EXPECT_TRUE(offers("videoCoins") && !offers("videoGems"));
+}
+
+// Each in the game before the one that changes it, and in that one. From the second game the garage has upgrade
+// buttons, which slide in on its entry until the third.
+TEST_F(Road, TheSetUpScreenOffersMoreAsGamesArePlayed) {
+    UserData::current().setCollectVideoGems(1);
+    game.wait(90);  // for the first video to load
+    const struct {
+        int games;
+        bool playPulses, back, upgradesSlideIn, video;
+    } cases[] = {{0, true, false, false, false}, {1, false, true, false, false}, {2, false, true, true, false},
+                 {3, false, true, false, false}, {7, false, true, false, false}, {8, false, true, false, true}};
+    for (const auto& [games, playPulses, back, upgradesSlideIn, video] : cases) {
+        SCOPED_TRACE(fmt::format("{} games", games));
+        enter(SetUpScreen::GARAGE_STATE, games);
+        ASSERT_EQ(setUp().currentState(), SetUpScreen::GARAGE_STATE);
+        EXPECT_EQ(game.findButton("play")->ishighLighting(), playPulses);
+        EXPECT_EQ(offers("back"), back);
+        EXPECT_EQ(offers("videoGems"), video);
+
+        const auto upgradeHeights = [&] {
+            std::vector<double> heights;
+            for (DisplayObject* child : setUp().currentLevel()->children()) {
+                if (dynamic_cast<UpgradeInfoButton*>(child)) heights.push_back(child->y());
+            }
+            return heights;
+        };
+        const std::vector<double> onEntry = upgradeHeights();
+        game.wait(240);
+        ASSERT_EQ(onEntry.size(), games >= 2 ? 5U : 0U);
+        EXPECT_EQ(upgradeHeights() != onEntry, upgradesSlideIn);
+
+        game.event(ScreenNavID::CHANGE_SCREEN, Value::map({{ScreenNavID::SCREEN_KEY, ScreenNavID::SCREEN_MAIN_MENU}}));
+        game.untilScreen(ScreenNavID::SCREEN_MAIN_MENU);
+    }
+
+    // The title's play button pulses for a player who has not played, for as long as the game runs.
+    UserData::current().setGamesPlayed(1);
+    game.restart();
+    game.boot();
+    EXPECT_FALSE(game.findButton("play")->ishighLighting());
 }
 
 TEST_F(Road, TheTitlesButtonsOpenTheirWindows) {

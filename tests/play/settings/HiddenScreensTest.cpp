@@ -3,11 +3,14 @@
 #include "game/window/settings/GraphicSettingsWindow.hpp"
 #include "kelve/display/button/Button.hpp"
 #include "kelve/screen/Screen.hpp"
+#include "platform/display/NineSliceImage.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/runtime/Device.hpp"
 #include "platform/runtime/Settings.hpp"
 #include "platform/services/demo/DemoCard.hpp"
 #include "support/GameFixture.hpp"
+
+#include <fmt/core.h>
 
 namespace trx {
 namespace {
@@ -24,11 +27,14 @@ protected:
     void choose(const char* row, const char* chooser, std::string_view arrows, const char* button = "Save") {
         game.press(row);
         game.untilWindow(chooser);
-        const auto& content = dynamic_cast<Sprite&>(*game.window()->children().back());
         for (const char arrow : arrows)
-            game.tap(content.getChildByName({&arrow, 1})->boundsIn(Stage::getInstance()).center());
+            game.tap(content(*game.window()).getChildByName({&arrow, 1})->boundsIn(Stage::getInstance()).center());
         game.press(button);
         game.untilWindow("GraphicSettingsWindow");
+    }
+
+    static const Sprite& content(ExternalWindow& window) {
+        return dynamic_cast<const Sprite&>(*window.children().back());
     }
 
     std::string shownValues() const {
@@ -55,6 +61,34 @@ TEST_F(GraphicsSettings, ChoosersStopAtTheirEndsAndCountOnlyWhenSaved) {
     EXPECT_TRUE(ParticleController::HIGH_QUALITY());
     game.press("close_WND");
     game.untilWindow("");
+}
+
+std::string sides(const Rectangle& box) {
+    return fmt::format("({}, {}) to ({}, {})", box.x, box.y, box.right(), box.bottom());
+}
+
+// The controls keep 10 points from every side, and the frame's rim and screws lie within those.
+TEST_F(GraphicsSettings, EachChooserIsFramedByItsControlsAndTheirMarginAndCentredOnTheStage) {
+    openList();
+    const Stage& stage = Stage::getInstance();
+    for (const auto& [row, chooser] : {std::pair{"grass", "GrassSettingsWindow"},
+                                       {"fps", "FPSSettingsWindow"},
+                                       {"particles", "ParticlesSettingsWindow"},
+                                       {"opponent_part", "OpponentParticlesSettingsWindow"}}) {
+        game.press(row);
+        game.untilWindow(chooser);
+        const Sprite& controls = content(*game.window());
+        const auto* frame = dynamic_cast<const NineSliceImage*>(controls.children().front().get());
+        ASSERT_NE(frame, nullptr) << chooser;
+        EXPECT_EQ(sides(frame->boundsIn(controls)), "(0, 0) to (430, 235)") << chooser;
+        EXPECT_EQ(sides(controls.boundsIn(controls)), sides(frame->boundsIn(controls)))
+            << chooser << ": something lies beyond the frame";
+        const Point middle = frame->boundsIn(stage).center();
+        EXPECT_NEAR(middle.x, stage.stageWidth() / 2, 1) << chooser;
+        EXPECT_NEAR(middle.y, stage.stageHeight() / 2, 1) << chooser;
+        game.press("Cancel");
+        game.untilWindow("GraphicSettingsWindow");
+    }
 }
 
 class DeveloperScreens : public GameFixture {

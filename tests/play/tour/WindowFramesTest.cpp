@@ -139,7 +139,10 @@ void PrintTo(const FrameCase& frameCase, std::ostream* out) {
 std::vector<FrameCase> frameCases() {
     std::vector<FrameCase> cases;
     for (const TourStop& stop : tourStops()) {
-        if (stop.from == TourStop::Launch || (stop.script.find("window") == std::string::npos && !stop.act)) continue;
+        // What acts at the launch readies the splash or the load bar; a window there is one that the script awaits.
+        const bool opens =
+            stop.script.find("window") != std::string::npos || (stop.act && stop.from != TourStop::Launch);
+        if (!opens) continue;
         for (const char* language : {"en-US", "de-DE"}) {
             for (const PixelSize window : {PixelSize{1280, 720}, PixelSize{1024, 768}})
                 cases.push_back({stop, language, window});

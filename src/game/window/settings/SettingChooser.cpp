@@ -16,9 +16,6 @@ namespace {
 
 using Preset = GraphicSetting::Preset;
 
-/// The frame around the list; its rim and screws keep within it.
-constexpr double screwedRim = 10;
-
 constexpr Preset grassPresets[] = {
     {"1", "Low", "Grass is turned off."},
     {"2", "Medium", "Grass is displayed but not animated."},
@@ -69,12 +66,11 @@ const Preset* GraphicSetting::storedPreset() const {
 
 void SettingChooser::initializeData() {
     setCloseOnBarrierClick(false);
-    setBackground(AAssets::getScale9Image(Scale9Aliases::SCREWED), 0xFFFFFF, screwedRim);
+    setBackground(AAssets::getScale9Image(Scale9Aliases::SCREWED), 0xFFFFFF);
     for (const auto& preset : _setting.presets) addPreset(preset.id, preset.title, preset.description);
     currentPreset = _setting.storedPreset() ? _setting.storedId() : _setting.presets.front().id;
     updatePresetInfo();
     centerGraphics();
-    graphics->setPosition(graphics->position() + Point{screwedRim, screwedRim});  // the rim starts before the origin
 }
 
 void SettingChooser::onSave() {

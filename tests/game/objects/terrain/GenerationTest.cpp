@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace trx {
 namespace {
@@ -111,6 +112,27 @@ TEST(Coins, ThoseThatDoNotFitWaitForTheNextSection) {
     ASSERT_EQ(generator.basicObjectGen(*second), 4);
     EXPECT_EQ(second->additionalObjects[1]->x, 1900 + 140);
     EXPECT_EQ(second->additionalObjects[1]->y, -130);
+}
+
+TEST(Coins, UpToEightWaitingLieInOneRowAndMoreInTwo) {
+    for (const auto& [waiting, rows] : {std::pair{1, 1}, {8, 1}, {9, 2}, {12, 2}}) {
+        SCOPED_TRACE(waiting);
+        const auto settings = preset(TerrainPresets::DESERT_BASE);
+        // As many coins of 1 as that.
+        settings->tGen_coinsMin = settings->tGen_coinsMax = settings->tGen_minimumCoins = waiting;
+        QuarterCosineObjectGen generator(settings, {});
+        const auto section = levelSection(1500, 3000);
+        ASSERT_EQ(generator.basicObjectGen(*section), waiting);
+
+        std::set<int> columns, heights;
+        for (const auto& coin : section->additionalObjects) {
+            columns.insert(coin->x);
+            heights.insert(coin->y);
+        }
+        EXPECT_EQ(std::ssize(heights), rows);
+        EXPECT_EQ(std::ssize(columns), (waiting + rows - 1) / rows);
+        EXPECT_EQ(*columns.rbegin(), 1500 + 47 + 93 * ((waiting - 1) / rows));
+    }
 }
 
 TEST(FuelCans, GoOnBeyondTheirListAndTheLocatorFollows) {

@@ -197,6 +197,28 @@ protected:
     }
     Camera& camera() { return bench->scene().camera(); }
 
+    /// Jumps the runner, at rest under the camera, 100 units right and down, and follows the camera frame by frame. The
+    /// figures follow from the rule: the target closes 30 % of its lag behind the runner each frame, and the camera
+    /// 10 % of its own lag behind the target across and 20 % down.
+    void expectToCatchUpWithAJump() {
+        const Point from = runner->position;
+        runner->position += {100, 100};
+        const struct {
+            int frame;
+            Point covered;
+        } catchingUp[] = {{1, {3, 20}},
+                          {2, {7.8, 36}},
+                          {3, {13.59, 48.8}},
+                          {10, {53.9171, 89.2626}},
+                          {20, {83.6151, 98.8471}},
+                          {40, {98.0046, 99.9867}}};
+        for (int frame = 1; const auto& [until, covered] : catchingUp) {
+            for (; frame <= until; ++frame) bench->step();
+            EXPECT_NEAR(camera().position().x - from.x, covered.x, 1e-3) << "frame " << until;
+            EXPECT_NEAR(camera().position().y - from.y, covered.y, 1e-3) << "frame " << until;
+        }
+    }
+
     Ref<Runner> runner = make<Runner>();
     CameraAnimator* animator = nullptr;
 };
@@ -214,6 +236,20 @@ TEST_F(FollowCamera, LooksAheadAndZoomsOutWithSpeed) {
     bench->step();
 }
 
+// The zoom covers 10 % of the way left each frame.
+TEST_F(FollowCamera, CatchesUpWithAJumpAndZoomsOutFrameByFrame) {
+    expectToCatchUpWithAJump();
+    EXPECT_EQ(camera().zoom(), 1);
+
+    runner->velocity.x = 350;  // for a zoom of 0.75
+    const std::pair<int, double> zoomingOut[] = {
+        {1, 0.975}, {2, 0.9525}, {5, 0.8976225}, {10, 0.8371696}, {40, 0.7536952}};
+    for (int frame = 1; const auto& [until, zoom] : zoomingOut) {
+        for (; frame <= until; ++frame) bench->step();
+        EXPECT_NEAR(camera().zoom(), zoom, 1e-6) << "frame " << until;
+    }
+}
+
 TEST_F(FollowCamera, AShakeJoltsFadesAndEndsAndCanBeCutShort) {
     animator->setShakingFrames(35);
     for (int left = 35; left > 1; --left) {
@@ -222,8 +258,8 @@ TEST_F(FollowCamera, AShakeJoltsFadesAndEndsAndCanBeCutShort) {
         EXPECT_NEAR(std::abs(jolt.x), 20, 5);
         EXPECT_NEAR(std::abs(jolt.y), 20, 5);
     }
-    bench->step();
-    EXPECT_EQ(camera().easing, (Point{0.1, 0.2}));
+    bench->step(300);
+    expectToCatchUpWithAJump();  // as before the shake
 
     animator->setShakingFrames(35);
     bench->step();
