@@ -27,6 +27,7 @@
 #include "harness/DisplayTree.hpp"
 #include "harness/EditorDriver.hpp"
 #include "harness/Harness.hpp"
+#include "harness/support/FullDisk.hpp"
 #include "kelve/Game.hpp"
 #include "kelve/screen/ALevelScreen.hpp"
 #include "kelve/unlockables/achievement/Achievement.hpp"
@@ -35,8 +36,6 @@
 #include "kelve/window/GridWindow.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/services/demo/DemoCard.hpp"
-
-#include <sqlite3.h>
 
 #include <memory>
 
@@ -278,14 +277,9 @@ void unlockAnAchievement(Harness&) {
     Game::achievementsManager()->unlockAchievement("Long Haul", true);
 }
 
-/// Makes the save fail while a purchase is written, as a full disk would, until the game has told the player.
+/// Makes the save fail while a purchase is written, as on a full disk, until the game has told the player.
 void failToSave(Harness& game) {
-    sqlite3* other = nullptr;
-    sqlite3_open((game.dataFolder() + "/progress.db").c_str(), &other);
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(other, sqlite3_close);
-    if (sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        throw HarnessFailure("the save could not be locked");
-    }
+    const FullDisk full;
     Currency::getInstance().earn(Currency::COINS, -100);
     game.untilWindow("NotificationWindow");
 }

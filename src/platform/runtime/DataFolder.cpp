@@ -40,7 +40,9 @@ DataFolder::DataFolder(const std::string& path) : _path(path.empty() ? usualFold
     if (error) throw failed("it cannot be made", error);
     if (access(_path.c_str(), W_OK) != 0) throw failed("it cannot be written to", systemReason(errno));
 
-    // The system drops the lock with the process, so a killed game leaves nothing to clear away.
+    // The system drops the lock with the process, so a killed game leaves nothing to clear away. It guards the folder's
+    // other files, and the save until its database is opened; the save itself is held by a lock on its own file
+    // (StoreDatabase), which a deleted lock file or a hard link of the save does not get round.
     _lockFile = open((_path + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (_lockFile < 0) throw failed("its file lock cannot be opened", systemReason(errno));
     if (flock(_lockFile, LOCK_EX | LOCK_NB) != 0) {

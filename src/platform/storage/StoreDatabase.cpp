@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <set>
 
 namespace trx {
@@ -26,7 +28,31 @@ public:
     using DamagedFile::DamagedFile;
 };
 
+/// The journal beside the file was written on other content than the file's.
+class ForeignJournal : public IOError {
+public:
+    using IOError::IOError;
+};
+
 constexpr const char* foreignFile = "holds another program's tables and no saved progress";
+constexpr std::uintmax_t smallestPage = 512;
+
+// A journal holds pages of the file as its writer changed them, and SQLite lays them over whatever file it finds
+// beside it: over a copy put back after a kill, too, which it would then replace with the killed game's state, or
+// damage. So each journal's first commit writes into the header's user version the tag of the file that it was
+// written on and a new tag, which the file has once the journal is folded into it: a journal with the file's tag, or
+// with the file's whole version, is that file's.
+constexpr int tagBits = 15;
+constexpr std::uint32_t tagMask = (1U << tagBits) - 1;
+
+/// The user version in the header of the file itself, whatever a journal beside it says.
+std::uint32_t versionInFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    unsigned char header[64] = {};
+    if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
+    return std::uint32_t{header[60]} << 24 | std::uint32_t{header[61]} << 16 | std::uint32_t{header[62]} << 8 |
+           header[63];
+}
 
 std::string columnText(sqlite3_stmt* statement, int column) {
     if (column >= sqlite3_column_count(statement)) return {};
@@ -48,9 +74,15 @@ StoreDatabase::StoreDatabase(std::string path) : _path(std::move(path)) {
         const bool folder = is_directory(status);
         throw IOError(fmt::format("cannot use {}: {}", _path, folder ? "it is a folder" : "it is no regular file"));
     }
-    // SQLite would take a file that has been cut down to nothing for a new one.
-    if (std::filesystem::file_size(_path, error) <= 1) setFileAside();
+    // An empty file is what a game killed while making it leaves: a fresh start, as SQLite takes it. SQLite would take
+    // a file cut down to less than a page, which no sound one is, for a new one too.
+    if (const auto size = std::filesystem::file_size(_path, error); !error && size > 0 && size < smallestPage) {
+        setFileAside();
+    }
     try {
+        connect();
+    } catch (const ForeignJournal&) {
+        setJournalAside();
         connect();
     } catch (const ForeignFile&) {
         setFileAside(foreignFile, ".foreign");
@@ -70,6 +102,13 @@ void StoreDatabase::connect() {
 
     // Nothing is written, not even on closing, until the file has proved sound.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Set before the journal is first read, so that its index lives in this process's memory, where no other program
+    // can cut it short, and so that the lock on the file is kept until the connection closes. POSIX locks belong to
+    // the file, not to its name, so a hard link of it is refused too.
+    execute("PRAGMA locking_mode = EXCLUSIVE");
+    execute("BEGIN EXCLUSIVE");
+    execute("COMMIT");
+    if (journalIsForeign()) throw ForeignJournal(_path + "-wal is not the journal of " + _path);
     if (!execute("PRAGMA integrity_check(1)").contains("ok")) throw DamagedFile(_path + " is damaged");
     const Rows columns = execute("SELECT name FROM pragma_table_info('stores')");
     if (!columns.empty() && !(columns.contains("name") && columns.contains("json"))) {
@@ -89,9 +128,37 @@ void StoreDatabase::connect() {
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     execute("PRAGMA journal_mode = WAL");
-    execute("PRAGMA synchronous = NORMAL");  // a commit stays atomic, and does not hold up its frame for the disk
+    // A commit stays atomic, and does not hold up its frame for the disk; folding waits for it.
+    execute("PRAGMA synchronous = NORMAL");
+    execute("PRAGMA wal_autocheckpoint = 0");  // the owner folds
     execute("CREATE TABLE IF NOT EXISTS stores(name TEXT PRIMARY KEY, json TEXT NOT NULL)");
     keepAsideUnknownTables();
+    fold();  // what a killed game left in the journal
+    _tag = static_cast<std::uint32_t>(std::stoul(execute("PRAGMA user_version").begin()->first)) & tagMask;
+    // An older game's index of the journal, of no use to anybody now.
+    std::error_code error;
+    std::filesystem::remove(_path + "-shm", error);
+}
+
+bool StoreDatabase::journalIsForeign() {
+    std::error_code error;
+    if (std::filesystem::file_size(_path + "-wal", error) == 0 || error) return false;
+    const std::uint32_t file = versionInFile(_path);
+    const auto journal = static_cast<std::uint32_t>(std::stoul(execute("PRAGMA user_version").begin()->first));
+    return journal != file && journal >> 16 != (file & tagMask);
+}
+
+void StoreDatabase::tagJournal() {
+    static std::random_device device;
+    std::uint32_t tag = _tag;
+    while (tag == _tag || tag == 0) tag = device() & tagMask;
+    execute(fmt::format("PRAGMA user_version = {}", _tag << 16 | tag).c_str());
+    _tag = tag;
+}
+
+void StoreDatabase::fold() {
+    execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    _journalEmpty = true;
 }
 
 void StoreDatabase::keepAsideUnknownTables() {
@@ -127,14 +194,37 @@ void StoreDatabase::setFileAside(std::string_view why, std::string_view suffix) 
     addOnce(_setAside, {suffix == ".foreign" ? SetAside::Kind::ForeignFile : SetAside::Kind::DamagedFile, aside});
 }
 
+void StoreDatabase::setJournalAside() {
+    namespace fs = std::filesystem;
+    _connection.reset();
+
+    std::error_code error;
+    const std::string journal = _path + "-wal";
+    std::string aside = journal + ".stale";
+    for (int number = 2; fs::exists(aside, error); ++number) aside = fmt::format("{}.stale{}", journal, number);
+    fs::rename(journal, aside, error);
+    if (error) {
+        throw IOError(
+            fmt::format("{} is not the journal of {} and cannot be moved: {}", journal, _path, error.message()));
+    }
+    printProblem(
+        fmt::format("{} was written on other content than that of {}, which was put in place after the "
+                    "game that wrote it ended; it is kept as {}, and {} is read as it is",
+                    journal, _path, aside, _path));
+}
+
 template <class Function>
 void StoreDatabase::inTransaction(Function statements) {
     execute("BEGIN IMMEDIATE");
+    const std::uint32_t tag = _tag;
     try {
+        if (_journalEmpty) tagJournal();
         statements();
         execute("COMMIT");
+        _journalEmpty = false;
     } catch (...) {
         sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        _tag = tag;
         throw;
     }
 }
@@ -192,6 +282,7 @@ void StoreDatabase::check(int status) const {
     const std::string message = fmt::format("cannot use {}: {}", _path, sqlite3_errmsg(_connection.get()));
     // Our statements are fixed, so a plain SQL error means a header or schema that SQLite cannot follow.
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) throw DamagedFile(message);
+    if (status == SQLITE_BUSY || status == SQLITE_LOCKED) throw InUse(message);
     throw IOError(message);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/core/Errors.hpp"
 #include "platform/storage/SetAside.hpp"
 
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -15,12 +17,22 @@ struct sqlite3;
 namespace trx {
 
 /// The SQLite file behind the stores: one row of JSON text per store. Failures are IOErrors that name the file.
+/// The connection holds a lock on the file itself for its whole life, which no other connection gets round, in this
+/// process or another, under this name or any other, and keeps its journal's index in its own memory.
 class StoreDatabase {
 public:
+    /// Another connection holds the file.
+    class InUse : public IOError {
+    public:
+        using IOError::IOError;
+    };
+
     /// JSON text by store name.
     using Rows = std::map<std::string, std::string>;
 
     /// Opens or creates the file. A damaged one is kept under another name, reported, and replaced by an empty one.
+    /// A journal left beside a file that was put in place after the journal's writer ended is set aside too.
+    /// Throws InUse while another connection holds the file.
     explicit StoreDatabase(std::string path);
 
     /// A value that a store's owner could not use, as JSON text.
@@ -36,6 +48,8 @@ public:
     void write(const Rows& rows, const std::vector<KeptValue>& kept = {}, const Rows& keptStores = {});
     /// Moves a row that cannot be understood to the table `damaged_stores`, and reports it.
     void setRowAside(const std::string& name);
+    /// Copies what has been written into the file itself, and empties the journal, so that the file alone holds it.
+    void fold();
 
     const std::string& path() const { return _path; }
     /// What has been kept aside since the last call: the file under another name, or rows in `damaged_stores`.
@@ -47,11 +61,17 @@ private:
     };
 
     void connect();
+    /// Whether the journal beside the file was written on another file's content.
+    bool journalIsForeign();
+    /// Takes the commit that begins a new journal, and the file at the journal's next folding, a new tag.
+    void tagJournal();
     /// Renames a table of damaged rows that has not the shape the game makes it with, and says so.
     void keepAsideUnknownTables();
     /// Renames the file and its journals to the first free name of the path and `suffix`, with a number after the
     /// first, so that a fresh one can be made. `why` follows the path on stderr.
     void setFileAside(std::string_view why = "is damaged", std::string_view suffix = ".damaged");
+    /// Renames the journal to the first free name of its path and ".stale", with a number after the first.
+    void setJournalAside();
     /// Runs one statement; returns the first two columns of its result.
     Rows execute(const char* sql, std::initializer_list<std::string_view> parameters = {});
     template <class Function>
@@ -60,6 +80,9 @@ private:
 
     std::string _path;
     std::unique_ptr<sqlite3, Close> _connection;
+    /// The file's tag, and whether the journal is empty, so that the next commit begins it with a new tag.
+    std::uint32_t _tag = 0;
+    bool _journalEmpty = false;
     std::vector<SetAside> _setAside;
 };
 

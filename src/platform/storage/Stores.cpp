@@ -11,12 +11,16 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace trx {
 
 namespace {
 constexpr double retrySeconds = 1;
-}
+/// How long after a commit the file itself holds it at the latest. Folding waits for the disk, so it is done once for
+/// the commits of this while, not in every frame that commits.
+constexpr double foldSeconds = 0.5;
+}  // namespace
 
 Stores& Stores::getInstance() {
     return singleton<Stores>();
@@ -33,7 +37,11 @@ Stores::~Stores() {
 
 void Stores::open(const std::string& folder) {
     if (_database || !_stores.empty()) throw StateError("[Stores] opened after their first use");
-    _database = std::make_unique<StoreDatabase>(folder + "/progress.db");
+    try {
+        _database = std::make_unique<StoreDatabase>(folder + "/progress.db");
+    } catch (const StoreDatabase::InUse&) {
+        throw IOError(fmt::format("the game is already running on the data folder {}", folder));
+    }
     for (const auto& [name, json] : _database->readAll()) {
         std::vector<OverwrittenMember> overwritten;
         if (const auto data = parseJson(json, &overwritten); data && data->isMap()) {
@@ -119,6 +127,7 @@ bool Stores::commit() {
     try {
         if (_database && !(_uncommitted.empty() && _keptAside.empty() && _storesKeptAside.empty())) {
             _database->write(_uncommitted, _keptAside, _storesKeptAside);
+            if (!std::exchange(_unfolded, true)) _secondsToFold = foldSeconds;
         }
         _uncommitted.clear();
         _keptAside.clear();
@@ -138,15 +147,42 @@ Value Stores::flushedData(const std::string& name) const {
     return store == _stores.end() ? Value::map() : parseJson(store->second.flushedJson).value();
 }
 
+std::vector<std::string> Stores::flushedNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, store] : _stores) {
+        if (store.flushedJson != "{}") names.push_back(name);
+    }
+    return names;
+}
+
+void Stores::fold() {
+    if (!_unfolded) return;
+    try {
+        _database->fold();
+        _unfolded = false;
+        _foldFailing = false;
+    } catch (const IOError& error) {
+        // While commits fail too, their report says enough.
+        if (!_foldFailing && !_failing) {
+            printProblem(
+                fmt::format("progress is saved, but {} alone lacks some of it: {}", _database->path(), error.what()));
+        }
+        _foldFailing = true;
+        _secondsToFold = retrySeconds;
+    }
+}
+
 void Stores::commitFrame(double seconds) {
     _secondsToRetry -= seconds;
     if (_secondsToRetry <= 0) commit();
+    if (_unfolded && (_secondsToFold -= seconds) <= 0) fold();
 }
 
 void Stores::saveEverything() {
     flushChanged();
     Lifecycle& lifecycle = Lifecycle::getInstance();
     if (!commit() && lifecycle.exitRequested()) lifecycle.setExitCode(EXIT_FAILURE);
+    fold();  // no frame may follow for a long while
 }
 
 }  // namespace trx

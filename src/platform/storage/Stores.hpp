@@ -15,7 +15,8 @@
 namespace trx {
 
 /// The named maps of saved progress. All flushes of one frame reach the disk as one transaction, so a purchase is
-/// whole or absent. Until open() is called the stores work alike, but live in memory only.
+/// whole or absent. One game at a time holds the file. Until open() is called the stores work alike, but live in memory
+/// only.
 class Stores : public Owner {
 public:
     static Stores& getInstance();
@@ -49,11 +50,14 @@ public:
     std::vector<SetAside> takeSetAside();
 
     /// Writes what has been flushed; happens by itself at the end of each frame. A failure is reported and returns
-    /// false, and the same content is tried again later.
+    /// false, and the same content is tried again later. Within half a second, and on deactivation, what has been
+    /// written is folded into `progress.db` itself, so that a copy of that file alone holds it.
     bool commit();
 
     /// What the store held at its last flush: the map that the next start would find.
     Value flushedData(const std::string& name) const;
+    /// The stores that held something at their last flush: the rows that the next start would find.
+    std::vector<std::string> flushedNames() const;
 
     /// Whether the last commit failed, so that what has been flushed since is not on the disk yet.
     bool failing() const { return _failing; }
@@ -67,6 +71,8 @@ private:
     };
 
     void commitFrame(double seconds);
+    /// Folds what has been written into the file, if anything is waiting.
+    void fold();
     /// Where stderr messages say the stores lie: " in " and the file, or nothing while they live in memory.
     std::string inFile() const;
     void noteSetAside(SetAside::Kind kind);
@@ -81,6 +87,9 @@ private:
     std::unique_ptr<StoreDatabase> _database;
     bool _failing = false;
     double _secondsToRetry = 0;
+    bool _unfolded = false;
+    double _secondsToFold = 0;
+    bool _foldFailing = false;
 };
 
 }  // namespace trx

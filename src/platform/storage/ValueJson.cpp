@@ -123,6 +123,8 @@ std::string toJson(const Value& value) {
 }
 
 std::optional<Value> parseJson(std::string_view text, std::vector<OverwrittenMember>* overwritten) {
+    // The parser ends the text at its first NUL, whatever follows; toJson() writes none.
+    if (text.find('\0') != std::string_view::npos) return std::nullopt;
     try {
         if (overwritten) {
             std::vector<OverwrittenMember> found;

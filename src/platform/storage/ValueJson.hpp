@@ -19,8 +19,8 @@ struct OverwrittenMember {
     Value value;
 };
 
-/// Reads what toJson() writes; none for a text that is no JSON or is nested absurdly deep. A key given twice in one
-/// map takes its last value; with `overwritten`, the earlier values are listed there.
+/// Reads what toJson() writes; none for a text that is no JSON, holds a NUL or is nested absurdly deep. A key given
+/// twice in one map takes its last value; with `overwritten`, the earlier values are listed there.
 std::optional<Value> parseJson(std::string_view text, std::vector<OverwrittenMember>* overwritten = nullptr);
 
 }  // namespace trx

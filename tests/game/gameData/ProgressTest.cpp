@@ -51,8 +51,10 @@ protected:
         return startPlayerProgress();
     }
 
-    /// The values kept aside in the save, by store and key, as they read back.
+    /// The values kept aside in the save, by store and key, as they read back once the stores are closed.
     std::vector<std::tuple<std::string, std::string, Value>> keptAside() const {
+        Stores::getInstance().commit();
+        endSingletons();  // which hold the file
         sqlite3* connection = nullptr;
         sqlite3_open((_folder / "progress.db").c_str(), &connection);
         const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(connection, sqlite3_close);

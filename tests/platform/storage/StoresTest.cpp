@@ -1,3 +1,4 @@
+#include "harness/support/FullDisk.hpp"
 #include "harness/support/TemporaryFolder.hpp"
 #include "platform/core/Errors.hpp"
 #include "platform/core/Singleton.hpp"
@@ -6,7 +7,9 @@
 #include "platform/runtime/FrameLoop.hpp"
 #include "platform/runtime/Lifecycle.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "platform/storage/StoreDatabase.hpp"
 #include "platform/storage/Stores.hpp"
+#include "platform/storage/ValueJson.hpp"
 #include "support/CapturedStderr.hpp"
 #include "support/Mutator.hpp"
 
@@ -55,6 +58,28 @@ int statusOf(pid_t child) {
     return status;
 }
 
+/// Runs `body` in a process of its own, which then waits to be killed; returns once `body` has run.
+template <class Function>
+pid_t spawnUntilKilled(Function body) {
+    int ready[2];
+    if (pipe(ready) != 0) throw StateError("no pipe");
+    const pid_t child = spawn([&] {
+        body();
+        if (write(ready[1], "!", 1) != 1) return 1;
+        for (;;) pause();
+    });
+    close(ready[1]);
+    char sign = 0;
+    EXPECT_EQ(read(ready[0], &sign, 1), 1);
+    close(ready[0]);
+    return child;
+}
+
+void killAndWait(pid_t child) {
+    kill(child, SIGKILL);
+    EXPECT_EQ(WTERMSIG(statusOf(child)), SIGKILL);
+}
+
 class StoresTest : public testing::Test {
 protected:
     void reopen() {
@@ -69,6 +94,17 @@ protected:
         EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
         return std::unique_ptr<sqlite3, int (*)(sqlite3*)>(connection, sqlite3_close);
     }
+
+    /// What a copy of the file alone, made now, holds under `name`.
+    Value copied(const std::string& name) {
+        const std::string copy = folder / "copy.db";
+        std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+        const std::string json = StoreDatabase(copy).readAll()[name];
+        for (const char* suffix : {"", "-wal"}) std::filesystem::remove(copy + suffix);
+        return json.empty() ? Value() : parseJson(json).value()["key"];
+    }
+
+    bool beside(const char* suffix) const { return std::filesystem::exists(file + suffix); }
 
     TemporaryFolder folder;
     std::string file = folder / "progress.db";
@@ -135,6 +171,96 @@ TEST_F(StoresTest, AKilledProcessLeavesBothStoresOfAFrameOrNeither) {
     }
 }
 
+TEST_F(StoresTest, TheFileAloneHoldsEachCommitWithinHalfASecondAndWhatADeactivationSaved) {
+    reopen();
+    for (int round = 1; round <= 3; ++round) {
+        save("a", round);
+        endFrame();
+        endFrame(0.5);
+        EXPECT_EQ(copied("a"), Value(round));
+    }
+    save("a", 4);
+    endFrame();
+    Lifecycle::getInstance().setActive(false);
+    EXPECT_EQ(copied("a"), Value(4));
+    EXPECT_FALSE(beside("-shm"));
+    endSingletons();
+    EXPECT_FALSE(beside("-wal"));
+    EXPECT_FALSE(beside("-shm"));
+
+    const pid_t child = spawnUntilKilled([&] {
+        reopen();
+        save("a", 5);
+        endFrame();
+        endFrame(0.5);
+    });
+    killAndWait(child);
+    EXPECT_EQ(copied("a"), Value(5));
+}
+
+TEST_F(StoresTest, ASecondConnectionIsRefusedUnderTheFilesNameAndAHardLinksToo) {
+    reopen();
+    save("a", 1);
+    endFrame();
+    const std::string link = folder / "linked/progress.db";
+    std::filesystem::create_directories(folder / "linked");
+    std::filesystem::create_hard_link(file, link);
+    for (const std::string& path : {file, link}) {
+        EXPECT_THROW(StoreDatabase{path}, StoreDatabase::InUse) << path;
+    }
+    save("a", 2);
+    EXPECT_TRUE(stores().commit());
+    reopen();
+    EXPECT_EQ(saved("a"), Value(2));
+}
+
+TEST_F(StoresTest, NoOtherProgramCanCutTheJournalsIndexFromUnderTheGame) {
+    const pid_t child = spawn([&] {
+        reopen();
+        for (int frame = 0; frame < 2000; ++frame) {
+            save("a", frame);
+            endFrame();
+        }
+        return 0;
+    });
+    int status = -1;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        EXPECT_FALSE(beside("-shm"));
+        if (beside("-shm")) truncate((file + "-shm").c_str(), 0);
+        usleep(100);
+    }
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(StoresTest, AJournalLeftBesideACopyPutBackIsKeptAsideAndTheCopyCounts) {
+    const auto liveAndDie = [&](int value) {
+        killAndWait(spawnUntilKilled([&] {
+            reopen();
+            save("a", value);
+            endFrame();
+        }));
+        EXPECT_GT(std::filesystem::file_size(file + "-wal"), 0);
+    };
+    reopen();
+    save("a", 1);
+    endSingletons();
+    const std::string backup = readFile(file);
+
+    liveAndDie(2);
+    EXPECT_EQ(stderrOf([&] { reopen(); }), "");  // a killed game's own journal
+    EXPECT_EQ(saved("a"), Value(2));
+    endSingletons();
+
+    liveAndDie(3);
+    folder.write("progress.db", backup);
+    EXPECT_THAT(stderrOf([&] { reopen(); }), IsOneLineAbout(file + "-wal.stale"));
+    EXPECT_EQ(saved("a"), Value(1));
+    save("a", 4);
+    endFrame();
+    reopen();
+    EXPECT_EQ(saved("a"), Value(4));
+}
+
 TEST_F(StoresTest, SignalsAreANormalExitThatSavesUnflushedChanges) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         const pid_t child = spawn([&] {
@@ -173,7 +299,7 @@ TEST_F(StoresTest, ADamagedFileIsKeptAsideAndNoEarlierOneIsOverwritten) {
         {".damaged2", sound.substr(0, sound.size() / 2)},
         {".damaged3", sound.substr(0, 60)},
         {".damaged4", sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xFF')},
-        {".damaged5", ""},
+        {".damaged5", "S"},
     };
     for (const auto& [suffix, bytes] : cases) {
         folder.write("progress.db", bytes);
@@ -185,6 +311,16 @@ TEST_F(StoresTest, ADamagedFileIsKeptAsideAndNoEarlierOneIsOverwritten) {
         endSingletons();
     }
     for (const auto& [suffix, bytes] : cases) EXPECT_TRUE(readFile(file + suffix) == bytes) << suffix;
+}
+
+TEST_F(StoresTest, AnEmptyFileIsAFreshStart) {
+    folder.write("progress.db", "");
+    EXPECT_EQ(stderrOf([&] { reopen(); }), "");
+    save("a", 1);
+    reopen();
+    EXPECT_EQ(saved("a"), Value(1));
+    endSingletons();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
 TEST_F(StoresTest, AFolderPipeOrDeviceInPlaceOfTheFileIsNamedAndLeftAlone) {
@@ -205,9 +341,13 @@ TEST_F(StoresTest, AFolderPipeOrDeviceInPlaceOfTheFileIsNamedAndLeftAlone) {
 TEST_F(StoresTest, AGarbageRowIsKeptAsideAndSparesTheOthers) {
     reopen();
     save("good", 1);
-    for (const std::string& garbage : {std::string("{\"key\":"), std::string("[1]"), std::string(100000, '[')}) {
+    const std::string garbage[] = {
+        "'{\"key\":'", "'[1]'", "'" + std::string(100000, '[') + "'",
+        "CAST(x'7b226b6579223a317d00ff' AS TEXT)",  // {"key":1}, a NUL and more
+    };
+    for (const std::string& json : garbage) {
         endSingletons();
-        meddle("INSERT OR REPLACE INTO stores VALUES('bad', '" + garbage + "')");
+        meddle("INSERT OR REPLACE INTO stores VALUES('bad', " + json + ")");
         EXPECT_THAT(stderrOf([&] { reopen(); }), IsOneLineAbout("\"bad\""));
         EXPECT_EQ(stores().data("bad"), Value::map());
         EXPECT_EQ(saved("good"), Value(1));
@@ -215,7 +355,7 @@ TEST_F(StoresTest, AGarbageRowIsKeptAsideAndSparesTheOthers) {
     endSingletons();
     meddle("INSERT INTO stores SELECT 'kept', json_object('key', count(*)) FROM damaged_stores");
     EXPECT_EQ(stderrOf([&] { reopen(); }), "");
-    EXPECT_EQ(saved("kept"), Value(3));
+    EXPECT_EQ(saved("kept"), Value(4));
 }
 
 TEST_F(StoresTest, ATableOfDamagedRowsOfAnotherShapeIsRenamedAndARowIsStillSetAside) {
@@ -293,20 +433,20 @@ TEST_F(StoresTest, AMutatedRowOpensAsAMapOrIsKeptAsideAndNamed) {
 
 TEST_F(StoresTest, AFailedWriteIsReportedOnceTriedAgainAndShowsInTheExitCode) {
     reopen();
-    auto blocker = meddle("BEGIN IMMEDIATE");
+    auto full = std::make_unique<FullDisk>();
     save("a", 1);
     EXPECT_THAT(stderrOf([] {
                     for (int frame = 0; frame < 5; ++frame) endFrame(1);
                 }),
                 IsOneLineAbout("not saved"));
-    blocker.reset();
+    full.reset();
     endFrame(1);
 
-    blocker = meddle("BEGIN IMMEDIATE");
+    full = std::make_unique<FullDisk>();
     save("a", 2);
     EXPECT_THAT(stderrOf([] { Lifecycle::getInstance().announceExit(); }), IsOneLineAbout("not saved"));
     EXPECT_NE(Lifecycle::getInstance().exitCode(), 0);
-    blocker.reset();
+    full.reset();
     reopen();
     EXPECT_EQ(saved("a"), Value(1));
 }

@@ -1,12 +1,11 @@
 #include "Outing.hpp"
 #include "game/display/advancedFont/textfield/MTextField.hpp"
 #include "game/window/NotificationWindow.hpp"
+#include "harness/support/FullDisk.hpp"
 #include "kelve/Game.hpp"
 #include "platform/runtime/Lifecycle.hpp"
 #include "platform/storage/Stores.hpp"
 #include "support/CapturedStderr.hpp"
-
-#include <sqlite3.h>
 
 #include <memory>
 
@@ -14,14 +13,6 @@ namespace trx {
 namespace {
 
 using testing::ElementsAre;
-
-/// Another program's write lock on the game's save, which makes each of the game's commits fail as a full disk would.
-auto lockSave(const Harness& game) {
-    sqlite3* connection = nullptr;
-    sqlite3_open((game.dataFolder() + "/progress.db").c_str(), &connection);
-    EXPECT_EQ(sqlite3_exec(connection, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    return std::unique_ptr<sqlite3, int (*)(sqlite3*)>(connection, sqlite3_close);
-}
 
 void collectTexts(DisplayObject& object, std::vector<std::string>& texts) {
     if (const auto* field = dynamic_cast<MTextField*>(&object)) texts.push_back(field->_getText());
@@ -45,7 +36,7 @@ TEST(FailingSaves, AreToldToThePlayerInTheirLanguageOncePerFailureWhileTheGameKe
     EXPECT_THAT(told, testing::HasSubstr("gespeichert"));
 
     for (int failure = 0; failure < 2; ++failure) {
-        auto lock = lockSave(game);
+        auto full = std::make_unique<FullDisk>();
         const std::string said = stderrOf([&] {
             Currency::getInstance().setCoins(2000 + failure);
             game.wait(3);
@@ -58,7 +49,7 @@ TEST(FailingSaves, AreToldToThePlayerInTheirLanguageOncePerFailureWhileTheGameKe
         });
         EXPECT_THAT(said, IsOneLineAbout("not saved"));
         EXPECT_TRUE(Stores::getInstance().failing());
-        lock.reset();
+        full.reset();
         game.wait(90);
         EXPECT_FALSE(Stores::getInstance().failing());
         EXPECT_EQ(Stores::getInstance().flushedData("_Crc")["_cs"], Value(2000 + failure));
@@ -78,7 +69,7 @@ TEST(FailingSaves, WaitBehindTheNoticeOfDamageFoundAtTheStartWhichIsToldOnce) {
     ASSERT_EQ(damage.size(), 1u);
     EXPECT_THAT(damage.front(), testing::HasSubstr("damaged_values"));
 
-    auto lock = lockSave(game);
+    auto full = std::make_unique<FullDisk>();
     stderrOf([&] {
         Currency::getInstance().setCoins(2000);
         game.wait(3);
@@ -89,7 +80,7 @@ TEST(FailingSaves, WaitBehindTheNoticeOfDamageFoundAtTheStartWhichIsToldOnce) {
     EXPECT_THAT(notices(game), ElementsAre(Game::text("SAVE_FAILED")));
     game.press(GameEvent::CLOSE_WINDOW);
     game.untilWindow("");
-    lock.reset();
+    full.reset();
     game.wait(90);
     EXPECT_FALSE(Stores::getInstance().failing());
 

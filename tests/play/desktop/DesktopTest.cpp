@@ -58,10 +58,12 @@ protected:
         return readFile(folder / "output");
     }
 
-    /// Empty if there is no such value.
+    /// Empty if there is no such value, or not yet: read from a copy of the save alone, as a player's backup would be,
+    /// since the game holds the save itself while it runs. A copy made while the game folds its journal into it may
+    /// be unreadable, and then reads as empty too.
     std::string saved(std::string_view store, std::string_view key) {
         return outputOf(fmt::format(
-            R"(sqlite3 -readonly -newline '' -cmd '.timeout 60000' data/progress.db "SELECT json ->> '{}' FROM stores WHERE name = '{}'")",
+            R"((cp data/progress.db lone.db && sqlite3 -newline '' lone.db "SELECT json ->> '{}' FROM stores WHERE name = '{}'" 2>/dev/null; rm -f lone.db*))",
             key, store));
     }
 

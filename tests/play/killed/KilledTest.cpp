@@ -2,6 +2,8 @@
 
 #include "game/gameData/Currency.hpp"
 #include "platform/runtime/FrameLoop.hpp"
+#include "platform/storage/Stores.hpp"
+#include "platform/storage/ValueJson.hpp"
 #include "play/killed/Shopper.hpp"
 
 #include <fmt/core.h>
@@ -11,6 +13,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <map>
+#include <set>
 #include <thread>
 
 namespace trx {
@@ -25,6 +30,7 @@ struct Ledger {
     /// Coins of a run under way, which a kill may or may not take with it.
     long atStake = 0;
     int purchases = 0;
+    int loneCopies = 0;
 };
 
 /// Dies just before SQLite's nth write from now. A clock would hardly ever hit the microseconds within a commit, or
@@ -40,6 +46,28 @@ void killAtWrite(int nth) {
     if (files->xSetSystemCall(files, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(write)) != SQLITE_OK) {
         throw StateError("SQLite's writes cannot be watched");
     }
+}
+
+/// What a copy of the save alone holds, read as it lies, with none of SQLite's writes: JSON text by store.
+std::map<std::string, std::string> rowsOf(const std::string& file) {
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open_v2(("file:" + file + "?immutable=1").c_str(), &connection,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(connection, sqlite3_close);
+    sqlite3_stmt* statement = nullptr;
+    if (opened != SQLITE_OK ||
+        sqlite3_prepare_v2(connection, "SELECT name, json FROM stores", -1, &statement, nullptr) != SQLITE_OK) {
+        throw StateError(fmt::format("the copy cannot be read: {}", sqlite3_errmsg(connection)));
+    }
+    std::map<std::string, std::string> rows;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        const auto column = [&](int index) {
+            return reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+        };
+        rows[column(0)] = column(1);
+    }
+    sqlite3_finalize(statement);
+    return rows;
 }
 
 void killAfter(unsigned microseconds) {
@@ -87,8 +115,9 @@ protected:
         if (below(2) == 0) {
             killAtWrite(1 + below(30));
         } else {
+            // The frames that wait for a copy are not counted, so that the kills fall while buying and playing.
             FrameLoop::getInstance().on(FrameLoop::Phase::Input).add(this, [&] {
-                if (--framesLeft == 0) killAfter(static_cast<unsigned>(below(3000)));
+                if (!_awaitingCopy && --framesLeft == 0) killAfter(static_cast<unsigned>(below(3000)));
             });
         }
         Currency::getInstance().onCoinsChanged_Sig.add(
@@ -103,7 +132,30 @@ protected:
                 ledger.settled.coins += ledger.atStake;
                 ledger.atStake = 0;
             }
+            checkLoneCopy(game);
         }
+    }
+
+    /// Says on stderr if a copy of the save alone, made a second after a step, differs from what the game has saved,
+    /// which the next start finds with the journal beside the save.
+    void checkLoneCopy(Harness& game) {
+        _awaitingCopy = true;
+        game.wait(static_cast<int>(FrameLoop::getInstance().frameRate()));
+        _awaitingCopy = false;
+        const std::string copy = folder / "lone.db";
+        std::filesystem::copy_file(folder / "progress.db", copy, std::filesystem::copy_options::overwrite_existing);
+        const auto rows = rowsOf(copy);
+        std::set<std::string> names;
+        for (const auto& [name, json] : rows) names.insert(name);
+        for (const std::string& name : Stores::getInstance().flushedNames()) {
+            if (!names.erase(name))
+                fmt::print(stderr, "the lone copy lacks the store {}\n", name);
+            else if (parseJson(rows.at(name)) != Stores::getInstance().flushedData(name)) {
+                fmt::print(stderr, "the lone copy holds an earlier {}\n", name);
+            }
+        }
+        for (const std::string& name : names) fmt::print(stderr, "the lone copy holds the cleared store {}\n", name);
+        ++ledger.loneCopies;
     }
 
     void closeAccount() {
@@ -113,6 +165,7 @@ protected:
         _exit(game.quit());
     }
 
+    bool _awaitingCopy = false;
     TemporaryFolder folder;
     Ledger& ledger =
         *new (mmap(nullptr, sizeof(Ledger), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Ledger;
@@ -127,6 +180,7 @@ TEST_P(Killed, WhileBuyingAndPlayingItStartsAgainWithEveryPurchaseWholeOrAbsent)
     }
     ASSERT_EXIT(closeAccount(), testing::ExitedWithCode(0), silence);
     EXPECT_GE(ledger.purchases, killsPerSave) << "the kills came too early to prove anything";
+    EXPECT_GE(ledger.loneCopies, killsPerSave / 2) << "the kills came too early to check copies of the save";
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, Killed, testing::Range(0, saves));

@@ -91,6 +91,21 @@ TEST_F(ProcessTest, TheGameStartsOnADamagedSaveAndEndsNormallyOnSigterm) {
     EXPECT_THAT(outcome.errors, IsOneLineAbout("progress.db.damaged"));
 }
 
+TEST_F(ProcessTest, ASecondGameIsRefusedThoughTheFolderLockIsDeletedOrItsSaveIsAHardLink) {
+    const Outcome outcome = shell(R"(export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+        trundlax --window 320x200 & first=$!
+        for try in $(seq 600); do [ -s trundlax/progress.db ] && break; sleep 0.1; done
+        rm trundlax/lock
+        timeout 60 trundlax --window 320x200; echo "lock deleted: $?"
+        mkdir linked && ln trundlax/progress.db linked/progress.db
+        timeout 60 trundlax --window 320x200 --data-dir linked; echo "hard link: $?"
+        kill -TERM $first; wait $first; echo "first: $?"; ls trundlax)");
+    EXPECT_EQ(outcome.output, "lock deleted: 1\nhard link: 1\nfirst: 0\nlock\nprogress.db\n");
+    EXPECT_EQ(outcome.errors, fmt::format("trundlax: the game is already running on the data folder {}/trundlax\n"
+                                          "trundlax: the game is already running on the data folder linked\n",
+                                          folder.path()));
+}
+
 TEST_F(ProcessTest, APipeWithoutAReaderOrAClosedStreamNeitherEndsTheGameNorTakesItsMessagesIntoAFile) {
     std::array<int, 2> ends{};
     ASSERT_EQ(pipe(ends.data()), 0);
@@ -109,7 +124,9 @@ TEST_F(ProcessTest, APipeWithoutAReaderOrAClosedStreamNeitherEndsTheGameNorTakes
         const Outcome outcome = shell(fmt::format(
             R"(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy trundlax --window 320x200 {} &
             for try in $(seq 600); do
-                stores=$(sqlite3 -readonly trundlax/progress.db 'SELECT count(*) FROM stores' 2>/dev/null)
+                # a copy of the save alone, since the game holds the save itself
+                stores=$( (cp trundlax/progress.db lone.db && sqlite3 lone.db 'SELECT count(*) FROM stores') 2>/dev/null)
+                rm -f lone.db*
                 [ "${{stores:-0}}" -gt 0 ] && break; sleep 0.1
             done
             kill -TERM $!; wait $!)",
