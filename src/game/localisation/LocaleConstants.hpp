@@ -79,6 +79,7 @@ struct LocaleConstants {
     // What of the save was kept aside: {0} the file it is kept as, or {0} the table and {1} the file that holds it.
     static constexpr const char* SAVE_KEPT_FILE = "SAVE_KEPT_FILE";
     static constexpr const char* SAVE_KEPT_FOREIGN = "SAVE_KEPT_FOREIGN";
+    static constexpr const char* SAVE_KEPT_JOURNAL = "SAVE_KEPT_JOURNAL";
     static constexpr const char* SAVE_KEPT_STORES = "SAVE_KEPT_STORES";
     static constexpr const char* SAVE_KEPT_VALUES = "SAVE_KEPT_VALUES";
     /// Both tables of one file: {0} and {1} the tables, {2} the file.

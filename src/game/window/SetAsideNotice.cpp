@@ -25,6 +25,7 @@ std::string describe(const SetAside& kept, const std::vector<SetAside>& all) {
     switch (kept.kind) {
         case DamagedFile: return Game::text(LocaleConstants::SAVE_KEPT_FILE, {kept.place});
         case ForeignFile: return Game::text(LocaleConstants::SAVE_KEPT_FOREIGN, {kept.place});
+        case StaleJournal: return Game::text(LocaleConstants::SAVE_KEPT_JOURNAL, {kept.place});
         case DamagedStores:
             if (alsoKept(DamagedValues))
                 return Game::text(LocaleConstants::SAVE_KEPT_PARTS, {"damaged_stores", "damaged_values", kept.place});
@@ -39,7 +40,7 @@ std::string describe(const SetAside& kept, const std::vector<SetAside>& all) {
 /// The whole files first, then the tables of a file.
 std::string describe(const std::vector<SetAside>& all) {
     std::string told;
-    for (const auto kind : {DamagedFile, ForeignFile, DamagedStores, DamagedValues}) {
+    for (const auto kind : {DamagedFile, ForeignFile, StaleJournal, DamagedStores, DamagedValues}) {
         for (const SetAside& kept : all) {
             const std::string paragraph = kept.kind == kind ? describe(kept, all) : "";
             if (!paragraph.empty()) told += (told.empty() ? "" : "\n\n") + paragraph;

@@ -13,6 +13,9 @@ struct SetAside {
         DamagedFile,
         /// Another program's database where the save belongs: `place` is the name that it is kept under.
         ForeignFile,
+        /// A journal beside the file that another content of it left, which is not laid over the file: `place` is the
+        /// name that it is kept under.
+        StaleJournal,
         /// Stores kept in the table `damaged_stores` of the file `place`.
         DamagedStores,
         /// Values kept in the table `damaged_values` of the file `place`.

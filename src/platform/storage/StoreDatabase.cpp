@@ -207,6 +207,7 @@ void StoreDatabase::setJournalAside() {
         throw IOError(
             fmt::format("{} is not the journal of {} and cannot be moved: {}", journal, _path, error.message()));
     }
+    addOnce(_setAside, {SetAside::Kind::StaleJournal, aside});
     printProblem(
         fmt::format("{} was written on other content than that of {}, which was put in place after the "
                     "game that wrote it ended; it is kept as {}, and {} is read as it is",

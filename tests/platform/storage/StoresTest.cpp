@@ -7,6 +7,7 @@
 #include "platform/runtime/FrameLoop.hpp"
 #include "platform/runtime/Lifecycle.hpp"
 #include "platform/runtime/Runtime.hpp"
+#include "platform/storage/SetAside.hpp"
 #include "platform/storage/StoreDatabase.hpp"
 #include "platform/storage/Stores.hpp"
 #include "platform/storage/ValueJson.hpp"
@@ -249,12 +250,16 @@ TEST_F(StoresTest, AJournalLeftBesideACopyPutBackIsKeptAsideAndTheCopyCounts) {
     liveAndDie(2);
     EXPECT_EQ(stderrOf([&] { reopen(); }), "");  // a killed game's own journal
     EXPECT_EQ(saved("a"), Value(2));
+    EXPECT_TRUE(Stores::getInstance().takeSetAside().empty());
     endSingletons();
 
     liveAndDie(3);
     folder.write("progress.db", backup);
     EXPECT_THAT(stderrOf([&] { reopen(); }), IsOneLineAbout(file + "-wal.stale"));
     EXPECT_EQ(saved("a"), Value(1));
+    EXPECT_EQ(Stores::getInstance().takeSetAside(),
+              (std::vector<SetAside>{{SetAside::Kind::StaleJournal, file + "-wal.stale"}}))
+        << "for the notice in the window";
     save("a", 4);
     endFrame();
     reopen();
