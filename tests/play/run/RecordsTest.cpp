@@ -1,5 +1,6 @@
 #include "game/display/ui/currency/CurrencyButton.hpp"
 #include "game/display/ui/decor/AnimatedPhotoShare.hpp"
+#include "game/gameSetup/vehicles/VehiclePresets.hpp"
 #include "game/objects/terrain/pickups/RecordSign.hpp"
 #include "kelve/window/ExternalWindow.hpp"
 #include "platform/services/demo/DemoCard.hpp"
@@ -131,6 +132,35 @@ TEST_P(DriversOwnRecords, FallToAnyLeadAndStandOnTheirSignInTheNextRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Margins, DriversOwnRecords, Values(Margin{1, "byAHundredthOfAMetre"}, Margin{100, "byAMetre"}),
+                         [](const TestParamInfo<Margin>& info) { return std::string(info.param.name); });
+
+// The driver's own best lies far beyond, so that the vehicle's best has a sign of its own, which is measured against
+// the sign of another vehicle's best, 2 m beyond this run.
+using VehiclesOwnRecords = Records;
+
+TEST_P(VehiclesOwnRecords, FallToAnyLeadAndStandOnTheirSignInTheNextRun) {
+    const int margin = GetParam().units;
+    const int furthest = driveAndPause(10000);
+    const std::string vehicle = PlayerData::current().currentVehicleID();
+    const std::string other = vehicle == VehiclePresets::BUGGY ? VehiclePresets::MUSTANG : VehiclePresets::BUGGY;
+    track().setDriversBestDistance("dm", 90000);
+    track().setVehicleBestDistance(other, furthest + 200);
+    track().setVehicleBestDistance(vehicle, furthest - margin);
+    endAndAnswerCards();
+
+    EXPECT_EQ(track().getVehicleBestDistance(vehicle), furthest);
+    EXPECT_EQ(track().getDriversBestDistance("dm"), 90000);
+
+    game.startRun();
+    carryTo(x() + furthest);
+    const std::optional<double> own = signReading(fmt::format("{}m", furthest / 100));
+    const std::optional<double> beyond = signReading(fmt::format("{}m", (furthest + 200) / 100));
+    ASSERT_TRUE(own && beyond);
+    EXPECT_EQ(*beyond - *own, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Margins, VehiclesOwnRecords,
+                         Values(Margin{1, "byAHundredthOfAMetre"}, Margin{100, "byAMetre"}),
                          [](const TestParamInfo<Margin>& info) { return std::string(info.param.name); });
 
 }  // namespace
