@@ -62,6 +62,15 @@ protected:
         ADD_FAILURE() << "no photo of the run";
         return {};
     }
+    /// In a new run, the sign of a best at `furthest` stands 2 m before the sign of a best 2 m beyond it.
+    void expectSignsInTheNextRun(int furthest) {
+        game.startRun();
+        carryTo(x() + furthest);
+        const std::optional<double> own = signReading(fmt::format("{}m", furthest / 100));
+        const std::optional<double> beyond = signReading(fmt::format("{}m", (furthest + 200) / 100));
+        ASSERT_TRUE(own && beyond);
+        EXPECT_EQ(*beyond - *own, 200);
+    }
     /// The x of the record sign that reads that text, in this run.
     std::optional<double> signReading(const std::string& text) const {
         for (DisplayObject* object : shownIn(run())) {
@@ -123,12 +132,7 @@ TEST_P(DriversOwnRecords, FallToAnyLeadAndStandOnTheirSignInTheNextRun) {
     EXPECT_THAT(windowTexts(), Not(Contains(MatchesRegex("\\+[0-9]+ m"))));
     EXPECT_THAT(cards, Not(Contains("Rate game"))) << "only a track's best brings it";
 
-    game.startRun();
-    carryTo(x() + furthest);
-    const std::optional<double> own = signReading(fmt::format("{}m", furthest / 100));
-    const std::optional<double> beyond = signReading(fmt::format("{}m", (furthest + 200) / 100));
-    ASSERT_TRUE(own && beyond);
-    EXPECT_EQ(*beyond - *own, 200);
+    expectSignsInTheNextRun(furthest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Margins, DriversOwnRecords, Values(Margin{1, "byAHundredthOfAMetre"}, Margin{100, "byAMetre"}),
@@ -151,12 +155,7 @@ TEST_P(VehiclesOwnRecords, FallToAnyLeadAndStandOnTheirSignInTheNextRun) {
     EXPECT_EQ(track().getVehicleBestDistance(vehicle), furthest);
     EXPECT_EQ(track().getDriversBestDistance("dm"), 90000);
 
-    game.startRun();
-    carryTo(x() + furthest);
-    const std::optional<double> own = signReading(fmt::format("{}m", furthest / 100));
-    const std::optional<double> beyond = signReading(fmt::format("{}m", (furthest + 200) / 100));
-    ASSERT_TRUE(own && beyond);
-    EXPECT_EQ(*beyond - *own, 200);
+    expectSignsInTheNextRun(furthest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Margins, VehiclesOwnRecords,
