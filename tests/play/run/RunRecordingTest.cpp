@@ -231,7 +231,7 @@ void RunRecording::presentTurbo() {
     const double before = turbo._currentBonus;
     game.wait(600);
     add(subject, "charge from 600 frames of driving with no stunt",
-        fmt::format("{} of {}, {}", number(turbo._currentBonus - before), TurboMode::BONUS_NEED, button()));
+        fmt::format("{} of {}, {}", rounded(turbo._currentBonus - before), TurboMode::BONUS_NEED, button()));
 
     turbo._currentBonus = TurboMode::BONUS_NEED - 100;
     int frames = 0;
