@@ -32,24 +32,16 @@
 #include "kelve/utils/Utils.hpp"
 #include "platform/core/Singleton.hpp"
 #include "platform/storage/Stores.hpp"
+#include "support/Recording.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <set>
 
 namespace trx {
 namespace {
-
-/// One thing that the game presents: whose it is, what it is, and its value as text.
-struct Figure {
-    std::string subject;
-    std::string item;
-    std::string value;
-};
 
 const Figure recording[] = {
 #include "CatalogueRecording.inc"
@@ -59,11 +51,6 @@ constexpr const char* howToRecord =
     "if the change is meant, record anew as the top of tests/game/gameData/CatalogueRecordingTest.cpp says:\n"
     "    TRUNDLAX_RECORD_CATALOGUE=tests/game/gameData/CatalogueRecording.inc build/check/test_game_gameData "
     "--gtest_filter='CatalogueRecording.*'";
-
-/// The shortest text that reads back as the same double.
-std::string number(double value) {
-    return fmt::format("{}", value);
-}
 
 std::string shown(Price price) {
     if (price.amount == 0) return "free";
@@ -236,77 +223,13 @@ std::vector<Figure> presented() {
     return figures;
 }
 
-std::string quoted(const std::string& text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') quoted += '\\';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
-void record(const char* file) {
-    std::ofstream out(file);
-    out << "// What players meet of the catalogue; CatalogueRecordingTest.cpp tells how it is recorded.\n"
-           "// clang-format off\n";
-    std::string subject;
-    for (const Figure& figure : presented()) {
-        if (!subject.empty() && subject != figure.subject) out << '\n';
-        subject = figure.subject;
-        out << fmt::format("{{{}, {}, {}}},\n", quoted(figure.subject), quoted(figure.item), quoted(figure.value));
-    }
-    out << "// clang-format on\n";
-    if (!out) FAIL() << "could not write " << file;
-}
-
 TEST(CatalogueRecording, WhatPlayersMeetIsAsRecorded) {
     if (const char* file = std::getenv("TRUNDLAX_RECORD_CATALOGUE")) {
-        record(file);
+        writeRecording(file, "What players meet of the catalogue; CatalogueRecordingTest.cpp tells how it is recorded.",
+                       presented());
         GTEST_SKIP() << "recorded into " << file << "; build again and run the test to check it";
     }
-    std::map<std::pair<std::string, std::string>, std::string> recorded;
-    std::set<std::string> recordedSubjects;
-    for (const Figure& figure : recording) {
-        recorded[{figure.subject, figure.item}] = figure.value;
-        recordedSubjects.insert(figure.subject);
-    }
-
-    bool differs = false;
-    const auto differ = [&] {
-        differs = true;
-        return testing::Message();
-    };
-    std::set<std::string> presentedSubjects;
-    for (const Figure& figure : presented()) {
-        const bool firstOfItsSubject = presentedSubjects.insert(figure.subject).second;
-        if (!recordedSubjects.contains(figure.subject)) {
-            if (firstOfItsSubject) ADD_FAILURE() << differ() << "no recording of " << figure.subject;
-            continue;
-        }
-        const auto found = recorded.find({figure.subject, figure.item});
-        if (found == recorded.end()) {
-            ADD_FAILURE() << differ() << figure.subject << ", " << figure.item << ": " << figure.value
-                          << ", which is not recorded";
-        } else {
-            if (found->second != figure.value) {
-                ADD_FAILURE() << differ() << figure.subject << ", " << figure.item << ":\n    now      " << figure.value
-                              << "\n    recorded " << found->second;
-            }
-            recorded.erase(found);
-        }
-    }
-    for (const std::string& subject : recordedSubjects) {
-        if (!presentedSubjects.contains(subject)) {
-            ADD_FAILURE() << differ() << "a recording of what the game does not present: " << subject;
-        }
-    }
-    for (const auto& [which, value] : recorded) {
-        if (presentedSubjects.contains(which.first)) {
-            ADD_FAILURE() << differ() << which.first << ", " << which.second << ": recorded as " << value
-                          << ", which the game no longer presents";
-        }
-    }
-    if (differs) ADD_FAILURE() << howToRecord;
+    expectAsRecorded(presented(), recording, howToRecord);
 }
 
 }  // namespace
