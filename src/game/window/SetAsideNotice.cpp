@@ -7,6 +7,7 @@
 #include "kelve/Game.hpp"
 #include "kelve/screen/ScreenManager.hpp"
 #include "kelve/screen/WindowHolder.hpp"
+#include "platform/core/Strings.hpp"
 #include "platform/storage/SetAside.hpp"
 #include "platform/storage/Stores.hpp"
 
@@ -30,6 +31,11 @@ std::vector<std::string_view> charactersOf(std::string_view text) {
     return characters;
 }
 
+/// `place` as the text of the notice shows it, which would read markup in it.
+std::string asItStands(std::string_view place) {
+    return replaceAll(replaceAll(place, "&", "&amp;"), "<", "&lt;");
+}
+
 /// Lays out the places that the notice names in its column, `width` points wide.
 class Places {
 public:
@@ -44,7 +50,7 @@ public:
     /// `place` whole where it takes two lines at most, else shortened in its middle to the longest start and end that
     /// do, the end with the file's name whole where there is room. stderr has named it whole.
     std::string shown(const std::string& place) {
-        if (height(place) <= _twoLines) return place;
+        if (height(asItStands(place)) <= _twoLines) return asItStands(place);
         const std::vector<std::string_view> characters = charactersOf(place);
         const std::size_t count = characters.size();
         const auto slash = std::ranges::find(characters.rbegin(), characters.rend(), "/");
@@ -56,7 +62,7 @@ public:
             for (std::size_t at = 0; at < kept - end; ++at) text += characters[at];
             text += "…";
             for (std::size_t at = count - end; at < count; ++at) text += characters[at];
-            return text;
+            return asItStands(text);
         };
         std::size_t fits = 0;
         std::size_t fails = count;

@@ -10,6 +10,7 @@
 #include "platform/display/NineSliceImage.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/storage/SetAside.hpp"
+#include "platform/text/StyledText.hpp"
 #include "platform/ui/Scroller.hpp"
 #include "support/CapturedStderr.hpp"
 
@@ -81,7 +82,7 @@ std::string expectTheNoticeOnTheStage(Harness& game) {
     if (!columns.empty()) {
         ui::Scroller& scroller = *columns.front();
         EXPECT_NEAR(scroller.maxScrollPosition().y, text.height() - scroller.size().y, 1) << "scrolls to the end";
-        game.drag(column.center(), column.center() - Point{0, half(column.height)});
+        game.drag(column.center(), column.center() - Point{0, column.height / 2});
         game.wait(60);
         EXPECT_GT(scroller.verticalScrollPosition(), 0) << "follows a finger";
     }
@@ -115,6 +116,7 @@ std::vector<Told> toldOf() {
         {"another program's file, far", {{Kind::ForeignFile, folder + "/progress.db.foreign"}}},
         {"damaged stores, very far", {{Kind::DamagedStores, veryLong + "/progress.db"}}},
         {"damaged values, a name with no folder", {{Kind::DamagedValues, std::string(120, 'x') + "Äß.db"}}},
+        {"a folder named as markup", {{Kind::DamagedFile, "/home/<b>&amp;<br>/progress.db.damaged"}}},
         {"every kind, far",
          {{Kind::DamagedFile, folder + "/progress.db.damaged"},
           {Kind::ForeignFile, folder + "/progress.db.foreign2"},
@@ -152,10 +154,13 @@ TEST(SetAsideNotice, FitsTheStageWhateverItTellsInEveryLanguageAndShape) {
         for (const auto& [what, kept] : toldOf()) {
             SCOPED_TRACE(fmt::format("{} in {} at {}x{}", what, language, window.width, window.height));
             tellWhatWasSetAside(kept);
-            const std::string told = expectTheNoticeOnTheStage(game);
-            for (const SetAside& place : kept) {
-                if (place.place.find('/') == std::string::npos) continue;
-                EXPECT_THAT(told, HasSubstr(place.place.substr(place.place.rfind('/')))) << "the file's name";
+            const std::u32string told = StyledText::fromMarkup(expectTheNoticeOnTheStage(game), {}).characters;
+            for (const auto& [kind, place] : kept) {
+                // A short place is named whole, a long one by its start and its end, which names the file.
+                const bool whole = place.size() < 40;
+                if (!whole && place.find('/') == std::string::npos) continue;
+                const std::string named = whole ? place : place.substr(place.rfind('/'));
+                EXPECT_NE(told.find(StyledText::fromPlain(named, {}).characters), std::u32string::npos) << named;
             }
             closeTheNotice(game);
         }
