@@ -80,7 +80,7 @@ void MessageWindow::showMessage(TextAlign align, Ref<DisplayObject> below) {
         column->viewPort().addChild(text);
         column->setPosition(margin, margin);
         column->setSize(width, oneLine + std::max(std::floor((tallest - oneLine) / line), 0.0) * line);
-        column->revealScrollBars();
+        column->setScrollBarsKeptInView(true);  // a hint that there is more, for as long as it shows
         bottom = margin + column->size().y;
     }
 
