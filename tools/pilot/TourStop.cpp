@@ -7,6 +7,7 @@
 #include "game/gameSetup/levels/LevelPresets.hpp"
 #include "game/screen/SinglePlayerSetupScreen.hpp"
 #include "harness/Harness.hpp"
+#include "harness/support/TemporaryFolder.hpp"
 #include "kelve/KelvEngine.hpp"
 #include "kelve/screen/ScreenNavID.hpp"
 #include "kelve/utils/locale/LocaleManagerForMobile.hpp"
@@ -64,6 +65,8 @@ Snapshot TourStop::visit(HarnessOptions options, const std::optional<std::string
                          const std::function<void(Harness&)>& arrived) const {
     options.launch.dataDir.clear();  // every stop makes up its own progress
     options.launch.services = services.value_or(options.launch.services);
+    std::optional<TemporaryFolder> scratch;
+    if (laySave) options.launch.dataDir = laySave(scratch.emplace().path());
     Harness game(options);
     if (language) chooseLanguage(game, *language);
     if (from != Launch) {

@@ -24,6 +24,9 @@ struct TourStop {
     std::function<void(Harness&)> act;
     /// Otherwise the player has some games and money behind them.
     bool newPlayer = false;
+    /// For a save that the game does not make itself: lays it out, before the game starts, in a folder of its choice
+    /// within `scratch`, and names that folder.
+    std::function<std::string(const std::string& scratch)> laySave;
 
     /// Plays up to the picture and takes it, and has `arrived` look at the game just before. Throws on any error, on
     /// missing content and on an unclean exit.

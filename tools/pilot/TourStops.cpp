@@ -22,12 +22,14 @@
 #include "game/objects/vehicle/parts/VehiclePartWithShapes.hpp"
 #include "game/window/FreezeWindow.hpp"
 #include "game/window/NotificationWindow.hpp"
+#include "game/window/SetAsideNotice.hpp"
 #include "game/window/run/GameOverWindow.hpp"
 #include "game/window/run/PlayerRewardWindow.hpp"
 #include "harness/DisplayTree.hpp"
 #include "harness/EditorDriver.hpp"
 #include "harness/Harness.hpp"
 #include "harness/support/FullDisk.hpp"
+#include "harness/support/StaleJournal.hpp"
 #include "kelve/Game.hpp"
 #include "kelve/screen/ALevelScreen.hpp"
 #include "kelve/unlockables/achievement/Achievement.hpp"
@@ -36,6 +38,7 @@
 #include "kelve/window/GridWindow.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/services/demo/DemoCard.hpp"
+#include "platform/storage/SetAside.hpp"
 
 #include <memory>
 
@@ -284,6 +287,34 @@ void failToSave(Harness& game) {
     game.untilWindow("NotificationWindow");
 }
 
+/// A save, beside which lies a journal that another content of it left, in the data folder of a home folder whose name
+/// makes the folder's path 200 characters long if `far`, else in `scratch` itself.
+auto withStaleJournal(bool far) {
+    return [far](const std::string& scratch) {
+        const std::string tail = "/.local/share/trundlax";
+        const std::string folder =
+            far ? scratch + "/" + std::string(200 - scratch.size() - 1 - tail.size(), 'h') + tail : scratch;
+        Harness game({.launch = {.dataDir = folder}});
+        game.boot();
+        if (game.quit() != EXIT_SUCCESS) throw HarnessFailure("the game that made the save did not exit cleanly");
+        leaveStaleJournal(folder + "/progress.db");
+        return folder;
+    };
+}
+
+/// Every kind of what the notice tells at once, of a data folder whose path is 200 characters long: more than the
+/// stage holds in some languages, so that the notice scrolls.
+void tellOfEveryKind(Harness& game) {
+    using enum SetAside::Kind;
+    const std::string folder = "/home/" + std::string(200 - 6 - 22, 'h') + "/.local/share/trundlax";
+    tellWhatWasSetAside({{DamagedFile, folder + "/progress.db.damaged"},
+                         {ForeignFile, folder + "/progress.db.foreign2"},
+                         {StaleJournal, folder + "/progress.db-wal.stale"},
+                         {DamagedStores, folder + "/progress.db"},
+                         {DamagedValues, folder + "/progress.db"}});
+    game.untilWindow("NotificationWindow");
+}
+
 auto hoveringIn(const char* event, const char* windowName) {
     return [=](Harness& game) {
         game.event(event);
@@ -293,6 +324,7 @@ auto hoveringIn(const char* event, const char* windowName) {
 }
 
 std::vector<TourStop> screensAndWindows() {
+    const std::string damagedParts = "store _Crc _cs 0.5; store d_MUSTANG _bodies []; until window NotificationWindow";
     const std::string graphics = "event gsWnd; until window GraphicSettingsWindow";
     // clang-format off
     return {
@@ -357,7 +389,10 @@ std::vector<TourStop> screensAndWindows() {
         {"achievement-pop-up", Run,      "wait 90", {}, withAchievements, unlockAnAchievement},
         {"save-failed",        Garage,   "", {}, {}, failToSave},
         {"save-damaged",       Launch,   "store _Crc _cs 0.5; until window NotificationWindow"},
-        {"save-damaged-parts", Launch,   "store _Crc _cs 0.5; store d_MUSTANG _bodies []; until window NotificationWindow"},
+        {"save-damaged-parts", Launch,   damagedParts},
+        {"save-damaged-journal", Launch, damagedParts, {}, {}, {}, false, withStaleJournal(false)},
+        {"save-damaged-far",   Launch,   damagedParts, {}, {}, {}, false, withStaleJournal(true)},
+        {"save-damaged-every-kind", Title, "", {}, {}, tellOfEveryKind},
         {"demo-upgrades",      Garage,   "event WND_UPGRADES; until window UpgrWindow"},
         {"demo-upgrades-hover", Run,     "wait 1", {}, {}, hoveringIn("WND_UPGRADES", "UpgrWindow")},
     };

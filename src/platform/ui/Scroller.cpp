@@ -150,12 +150,12 @@ void Scroller::update() {
 
 void Scroller::render(Renderer& renderer) {
     Control::render(renderer);
-    if (_scrollBarsEnabled && _scrollBarSeconds > 0) drawScrollBars(renderer);
+    if (_scrollBarsEnabled && (_scrollBarsKeptInView || _scrollBarSeconds > 0)) drawScrollBars(renderer);
 }
 
 void Scroller::drawScrollBars(Renderer& renderer) const {
     const Skin& skin = Theme::current().scrollBar;
-    const double alpha = std::min(1.0, _scrollBarSeconds / scrollBarFadeSeconds);
+    const double alpha = _scrollBarsKeptInView ? 1.0 : std::min(1.0, _scrollBarSeconds / scrollBarFadeSeconds);
     if (_vertical.maximum() > 0) skin.draw(renderer, scrollBarOf(_vertical, size()), alpha);
     if (_horizontal.maximum() > 0) {
         const Rectangle turned = scrollBarOf(_horizontal, {size().y, size().x});

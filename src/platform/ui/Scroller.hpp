@@ -39,6 +39,8 @@ public:
     void setScrollBarsEnabled(bool enabled) { _scrollBarsEnabled = enabled; }
     /// Shows the scroll bars for a moment, as a hint that there is more.
     void revealScrollBars();
+    /// Off at first. On, the scroll bars stay in view where the content overflows, even at rest.
+    void setScrollBarsKeptInView(bool kept) { _scrollBarsKeptInView = kept; }
 
     Signal<> scrollStarted;
     /// The position has changed, by whatever means.
@@ -83,6 +85,7 @@ private:
     bool _snapToPages = false;
     bool _clipContent = true;
     bool _scrollBarsEnabled = true;
+    bool _scrollBarsKeptInView = false;
 };
 
 }  // namespace trx::ui

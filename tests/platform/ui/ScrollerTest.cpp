@@ -59,5 +59,17 @@ TEST_F(ScrollerTest, ShrinkingContentPullsThePositionIn) {
     EXPECT_EQ(scroller->viewPort().y(), -100);
 }
 
+TEST_F(ScrollerTest, ItsScrollBarFadesAtRestUnlessItIsKeptInView) {
+    dynamic_cast<Quad&>(*scroller->viewPort().children().front()).setColor(0x204080);  // the bar is white
+    scroller->revealScrollBars();
+    step();
+    const std::vector<Color> revealed = snapshot().pixels;
+    skip(120);
+    EXPECT_NE(snapshot().pixels, revealed);
+    scroller->setScrollBarsKeptInView(true);
+    skip(120);
+    EXPECT_EQ(snapshot().pixels, revealed);
+}
+
 }  // namespace
 }  // namespace trx::ui
