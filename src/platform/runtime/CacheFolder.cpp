@@ -80,6 +80,7 @@ void CacheFolder::prepare(const std::function<DiskRoom(const std::string&)>& roo
                                               : std::string("cannot be written");
         return printProblem(fmt::format("{} {}; no programs are kept in this game", named, why));
     }
+    holdDriverIndex();  // that of an earlier game, before the driver maps it again
 }
 
 void CacheFolder::holdDriverIndex() {

@@ -28,10 +28,11 @@ public:
 
     /// Looks at the folders before the graphics driver is loaded, which reads its settings from the environment. Where
     /// the game's or the driver's folder has less than `roomNeeded` free or cannot be written, it turns the driver's
-    /// disk cache off for this process and keeps no programs, which it says in one line.
+    /// disk cache off for this process and keeps no programs, which it says in one line. Else it holds the driver's
+    /// index whole where an earlier game left one.
     static void prepare(const std::function<DiskRoom(const std::string&)>& roomOf = diskRoomOf);
-    /// Once the driver is loaded: holds the index of its cache whole on disk, so that a disk that fills in play costs
-    /// only the code that the driver cannot keep after that.
+    /// Holds the index of the driver's cache whole on disk, once the driver has made it, so that a disk that fills in
+    /// play costs only the code that the driver cannot keep after that.
     static void holdDriverIndex();
 
     /// Where linked programs are kept: `$XDG_CACHE_HOME/trundlax/programs`, else `~/.cache/trundlax/programs`. Empty

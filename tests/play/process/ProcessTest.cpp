@@ -162,14 +162,17 @@ TEST_F(ProcessTest, AFullOrReadOnlyCacheDiskCostsOnlyTheKeptPrograms) {
     }
     // Mounts a file system of the size given on the cache folder, seen by this script alone, and then starts the game
     // once for each step, plays it to its first commit and ends it: "fill" fills the disk as soon as the driver has
-    // made its cache there, "free" empties it first.
+    // made its cache there and the game holds its index, or half a second after that, while the splash has the driver
+    // compile; "free" empties it first.
     folder.write("starts", R"sh(mkdir -p cache && mount -t tmpfs -o "$1" tmpfs cache || exit 1
         shift
         for step in "$@"; do
             rm -rf data
             [ "$step" = free ] && rm -f cache/fill
             if [ "$step" = fill ]; then
-                (for try in $(seq 1000); do [ -e cache/mesa_shader_cache/index ] && break; sleep 0.01; done
+                (index=cache/mesa_shader_cache/index
+                 for try in $(seq 1000); do [ -e $index ] && break; sleep 0.01; done
+                 for try in $(seq 50); do [ $(($(stat -c '%b * %B - %s' $index))) -ge 0 ] && break; sleep 0.01; done
                  cat /dev/zero >cache/fill 2>/dev/null) &
             fi
             SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy trundlax --window 320x200 --data-dir data & game=$!
