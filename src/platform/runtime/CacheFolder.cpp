@@ -89,9 +89,9 @@ void CacheFolder::holdDriverIndex() {
     const int file = open((folder + "/index").c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
     if (file < 0) return;  // none made: the driver keeps no cache here after all
     struct stat status = {};
-    // The pages that the driver has not touched yet take no room until it does, and that fails on a full disk. Where
-    // this cannot hold them (a disk that filled since prepare looked, or one that cannot allocate ahead), the game is
-    // as safe as the disk's room, which prepare found ample.
+    // Pages of the index that the driver has not touched take no room until it does, which a full disk refuses with
+    // SIGBUS. Where they cannot be held here (a disk that filled since prepare looked, or a file system that cannot
+    // allocate ahead), nothing more can be done once the driver has the index mapped.
     if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_blocks * 512 < status.st_size) {
         fallocate(file, FALLOC_FL_KEEP_SIZE, 0, status.st_size);
     }
