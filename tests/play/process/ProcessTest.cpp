@@ -163,12 +163,13 @@ TEST_F(ProcessTest, AFullOrReadOnlyCacheDiskCostsOnlyTheKeptPrograms) {
     // Mounts a file system of the size given on the cache folder, seen by this script alone, and then starts the game
     // once for each step, plays it to its first commit and ends it: "fill" fills the disk as soon as the driver has
     // made its cache there and the game holds its index, or half a second after that, while the splash has the driver
-    // compile; "free" empties it first.
+    // compile; "free" empties it first; "off" turns the driver's disk cache off, as a player may, from then on.
     folder.write("starts", R"sh(mkdir -p cache && mount -t tmpfs -o "$1" tmpfs cache || exit 1
         shift
         for step in "$@"; do
             rm -rf data
             [ "$step" = free ] && rm -f cache/fill
+            [ "$step" = off ] && export MESA_SHADER_CACHE_DISABLE=true
             if [ "$step" = fill ]; then
                 (index=cache/mesa_shader_cache/index
                  for try in $(seq 1000); do [ -e $index ] && break; sleep 0.01; done
@@ -194,12 +195,14 @@ TEST_F(ProcessTest, AFullOrReadOnlyCacheDiskCostsOnlyTheKeptPrograms) {
         {"size=1m,ro", "start start", "0\n0\n", readOnly + readOnly},
         // The driver's cache and the kept programs fill the disk's last bytes, and a later start finds them whole.
         {"size=6m", "fill free", "0\nfull\n0\n", ""},
+        // The driver takes no kept program then, and none is offered to it.
+        {"size=6m", "start off", "0\n0\n", ""},
     };
     for (const auto& [disk, steps, exitCodes, errors] : cases) {
         const Outcome outcome =
             shell(fmt::format("unshare --mount --propagation private sh starts {} {}", disk, steps));
-        EXPECT_EQ(outcome.output, exitCodes) << disk << ": each start played and ended normally";
-        EXPECT_EQ(outcome.errors, errors) << disk;
+        EXPECT_EQ(outcome.output, exitCodes) << disk << " " << steps << ": each start played and ended normally";
+        EXPECT_EQ(outcome.errors, errors) << disk << " " << steps;
     }
 }
 
