@@ -6,6 +6,7 @@
 #include "platform/display/QuadBatch.hpp"
 #include "platform/display/Renderer.hpp"
 #include "platform/runtime/AppFolder.hpp"
+#include "platform/runtime/CacheFolder.hpp"
 #include "platform/runtime/FrameLoop.hpp"
 #include "platform/runtime/LiveMark.hpp"
 #include "platform/runtime/Process.hpp"
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +41,7 @@ constexpr std::string_view trialMarkPrefix = "trying.";
 struct Programs : Owner {
     std::map<std::string, Ref<ShaderProgram>, std::less<>> byName;
     std::optional<std::string> binaryFolder;  // set by a test; else the user's cache, for a game in a window
+    std::optional<bool> driverKeepsBinaries;
 
     std::unique_ptr<LiveMark> trialMark;
     int onTrial = 0;           // programs linked from kept binaries that have not drawn yet
@@ -81,16 +82,20 @@ std::string attach(GLuint program, GLenum stage, std::string_view source) {
 }
 
 /// Linked programs kept from an earlier game spare the compiling, and the driver's compiler its first use in a frame,
-/// which costs about 6.5 MB until the frame ends (Window::compileAside).
+/// which costs about 6.5 MB until the frame ends (Window::compileAside). None are kept where the driver hands out no
+/// binaries, as where its own disk cache is off: it would refuse every kept one.
 std::string binaryFolder() {
-    if (const auto& chosen = singleton<Programs>().binaryFolder) return *chosen;
+    Programs& programs = singleton<Programs>();
+    if (!programs.driverKeepsBinaries) {
+        GLint formats = 0;
+        glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+        programs.driverKeepsBinaries = formats > 0;
+    }
+    if (!*programs.driverKeepsBinaries) return {};
+    if (const auto& chosen = programs.binaryFolder) return *chosen;
     const Runtime* runtime = Runtime::current();
     if (!runtime || runtime->options().headless) return {};  // a test or pilot compiles afresh
-    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache == '/') {
-        return std::string(cache) + "/trundlax/programs";
-    }
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/trundlax/programs";
-    return {};
+    return CacheFolder::programsFolder();
 }
 
 /// Where the program of some sources is kept for this driver, and the hash of those sources and of the driver, which
@@ -263,6 +268,7 @@ void keepBinary(GLuint program, const KeptBinary& kept) {
         out.write(reinterpret_cast<const char*>(&header.checksum), sizeof header.checksum);
         out.write(reinterpret_cast<const char*>(&header.format), sizeof header.format);
         out.write(binary.data(), static_cast<std::streamsize>(binary.size()));
+        out.close();  // which writes what is buffered: on a full disk, that may fail too
         if (!out) return std::filesystem::remove(part, error), void();
     }
     std::filesystem::rename(part, file, error);

@@ -3,6 +3,7 @@
 #include "platform/core/ErrorEdge.hpp"
 #include "platform/core/Errors.hpp"
 #include "platform/runtime/AppFolder.hpp"
+#include "platform/runtime/CacheFolder.hpp"
 #include "platform/runtime/QuietOutput.hpp"
 #include "platform/runtime/Runtime.hpp"
 
@@ -99,6 +100,7 @@ Window::~Window() {
 
 void Window::open(const LaunchOptions& options) {
     setHints(_headless);
+    CacheFolder::prepare();  // before the driver reads its settings
     require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0);
     if (!_headless) handleHangUps(true);
     chooseContext();
@@ -114,6 +116,7 @@ void Window::open(const LaunchOptions& options) {
     require(_window);
     _context = SDL_GL_CreateContext(_window);
     require(_context);
+    CacheFolder::holdDriverIndex();
 
     SDL_GL_SetSwapInterval(0);
     setTextInput(false);

@@ -155,6 +155,57 @@ TEST_F(ProcessTest, WithoutASoundCardOrPicturesTheGameSpeaksOnlyOfThePictures) {
     EXPECT_THAT(outcome.errors, testing::Not(HasSubstr("ALSA")));
 }
 
+TEST_F(ProcessTest, AFullOrReadOnlyCacheDiskCostsOnlyTheKeptPrograms) {
+    if (shell("unshare --mount --propagation private sh -c 'mkdir probe && mount -t tmpfs -o size=16k tmpfs probe'")
+            .exitCode != 0) {
+        GTEST_SKIP() << "needs a small file system of its own, and unshare --mount or mount -t tmpfs is refused here";
+    }
+    // Mounts a file system of the size given on the cache folder, seen by this script alone, and then starts the game
+    // once for each step, plays it to its first commit and ends it: "fill" fills the disk as soon as the driver has
+    // made its cache there and the game holds its index, or half a second after that, while the splash has the driver
+    // compile; "free" empties it first; "off" turns the driver's disk cache off, as a player may, from then on.
+    folder.write("starts", R"sh(mkdir -p cache && mount -t tmpfs -o "$1" tmpfs cache || exit 1
+        shift
+        for step in "$@"; do
+            rm -rf data
+            [ "$step" = free ] && rm -f cache/fill
+            [ "$step" = off ] && export MESA_SHADER_CACHE_DISABLE=true
+            if [ "$step" = fill ]; then
+                (index=cache/mesa_shader_cache/index
+                 for try in $(seq 1000); do [ -e $index ] && break; sleep 0.01; done
+                 for try in $(seq 50); do [ $(($(stat -c '%b * %B - %s' $index))) -ge 0 ] && break; sleep 0.01; done
+                 cat /dev/zero >cache/fill 2>/dev/null) &
+            fi
+            SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy trundlax --window 320x200 --data-dir data & game=$!
+            for try in $(seq 600); do
+                stores=$( (cp data/progress.db lone.db && sqlite3 lone.db 'SELECT count(*) FROM stores') 2>/dev/null)
+                rm -f lone.db*
+                [ "${stores:-0}" -gt 0 ] && break; kill -0 $game 2>/dev/null || break; sleep 0.1
+            done
+            kill -TERM $game; wait $game; echo $?
+            wait
+            [ "$step" = fill ] && [ "$(df --output=avail cache | tail -1)" -eq 0 ] && echo full
+        done)sh");
+    const std::string full = fmt::format(
+        "trundlax: the cache folder {}/cache has only 16 KB free; no programs are kept in this game\n", folder.path());
+    const std::string readOnly = fmt::format(
+        "trundlax: the cache folder {}/cache cannot be written; no programs are kept in this game\n", folder.path());
+    const std::tuple<const char*, const char*, const char*, std::string> cases[] = {
+        {"size=16k", "start start", "0\n0\n", full + full},
+        {"size=1m,ro", "start start", "0\n0\n", readOnly + readOnly},
+        // The driver's cache and the kept programs fill the disk's last bytes, and a later start finds them whole.
+        {"size=6m", "fill free", "0\nfull\n0\n", ""},
+        // The driver takes no kept program then, and none is offered to it.
+        {"size=6m", "start off", "0\n0\n", ""},
+    };
+    for (const auto& [disk, steps, exitCodes, errors] : cases) {
+        const Outcome outcome =
+            shell(fmt::format("unshare --mount --propagation private sh starts {} {}", disk, steps));
+        EXPECT_EQ(outcome.output, exitCodes) << disk << " " << steps << ": each start played and ended normally";
+        EXPECT_EQ(outcome.errors, errors) << disk << " " << steps;
+    }
+}
+
 TEST_F(ProcessTest, PilotPlaysAScriptAndSavesAPicture) {
     folder.write("script", "store notes list [1, \"a  b\"]\nwait 2\ntap 5 5\ndrag 1 1 9 9\nkey D down\nshot a.png\n");
     const Outcome outcome = shell("pilot run --seed 4 script --data-dir data");
