@@ -11,7 +11,9 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <cctype>
 #include <csignal>
+#include <cstdlib>
 #include <utility>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -216,6 +218,20 @@ Snapshot Window::capture() const {
         for (int x = 0; x < width; ++x, source += 4) *target++ = source[0] << 16 | source[1] << 8 | source[2];
     }
     return snapshot;
+}
+
+void showStartProblem(std::string_view problem, const LaunchOptions& options) {
+    if (options.headless) return;
+    const auto isSet = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+    if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver && *driver) {
+        const std::string_view named = driver;  // a list, as "x11,wayland"
+        if (named.find("x11") == named.npos && named.find("wayland") == named.npos) return;
+    }
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return;
+
+    std::string text(problem);
+    if (!text.empty()) text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Trundlax cannot start", (text + ".").c_str(), nullptr);
 }
 
 }  // namespace trx
