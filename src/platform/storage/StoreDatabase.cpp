@@ -147,10 +147,7 @@ void StoreDatabase::connect() {
     const int status = sqlite3_open(_path.c_str(), &connection);
     _connection.reset(connection);
     check(status);
-    if (sqlite3_db_readonly(connection, "main")) {
-        throw IOError(fmt::format(
-            "cannot write to {}; let the game write to it, or name another data folder with --data-dir", _path));
-    }
+    if (sqlite3_db_readonly(connection, "main")) throw IOError(whyItCannotBeUsed("SQLite opens it for reading only"));
 
     // Nothing is written, not even on closing, until the file has proved sound.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -346,7 +343,9 @@ StoreDatabase::Rows StoreDatabase::execute(const char* sql, std::initializer_lis
 
 void StoreDatabase::check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
-    if ((status & 0xff) == SQLITE_CANTOPEN) throw IOError(whyItCannotBeOpened());
+    if ((status & 0xff) == SQLITE_CANTOPEN || (status & 0xff) == SQLITE_READONLY) {
+        throw IOError(whyItCannotBeUsed(sqlite3_errmsg(_connection.get())));
+    }
     const std::string message = fmt::format("cannot use {}: {}", _path, sqlite3_errmsg(_connection.get()));
     // Our statements are fixed, so a plain SQL error means a header or schema that SQLite cannot follow.
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) throw DamagedFile(message);
@@ -354,7 +353,7 @@ void StoreDatabase::check(int status) const {
     throw IOError(message);
 }
 
-std::string StoreDatabase::whyItCannotBeOpened() const {
+std::string StoreDatabase::whyItCannotBeUsed(std::string_view otherwise) const {
     namespace fs = std::filesystem;
     std::error_code error;
     const std::string whole = fs::absolute(_path, error).string();
@@ -380,13 +379,17 @@ std::string StoreDatabase::whyItCannotBeOpened() const {
             "--data-dir",
             _path);
     }
+    if (fs::exists(_path, error) && !mayWrite(_path)) {
+        return fmt::format("cannot write to {}; let the game write to it, or name another data folder with --data-dir",
+                           _path);
+    }
     if (!mayWrite(folder.string())) {
         return fmt::format(
             "cannot use {}: its folder {} cannot be written to, and the game keeps its journal there; "
             "let the game write to it, or name another data folder with --data-dir",
             _path, folder.string());
     }
-    return fmt::format("cannot use {}: {}", _path, sqlite3_errmsg(_connection.get()));
+    return fmt::format("cannot use {}: {}", _path, otherwise);
 }
 
 }  // namespace trx

@@ -75,7 +75,8 @@ private:
     [[noreturn]] void refuse() const;
     /// The user version in the header of the file itself, whatever the journal says.
     std::uint32_t versionInFile() const;
-    std::string whyItCannotBeOpened() const;
+    /// Why SQLite cannot open or write the file, and what to do, as far as this process can tell; else `otherwise`.
+    std::string whyItCannotBeUsed(std::string_view otherwise) const;
     /// Whether the journal beside the file was written on another file's content.
     bool journalIsForeign();
     /// Takes the commit that begins a new journal, and the file at the journal's next folding, a new tag.
