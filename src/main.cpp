@@ -3,6 +3,7 @@
 #include "platform/core/Errors.hpp"
 #include "platform/runtime/Runtime.hpp"
 #include "platform/runtime/StandardStreams.hpp"
+#include "platform/runtime/Window.hpp"
 #include "platform/storage/Stores.hpp"
 
 #include <cstdlib>
@@ -18,6 +19,7 @@ int play(const LaunchOptions& options) {
         return runtime.run();
     } catch (const std::exception& error) {
         printProblem(error.what());
+        showStartProblem(error.what(), options);
         return EXIT_FAILURE;
     }
 }

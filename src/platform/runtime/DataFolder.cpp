@@ -26,7 +26,8 @@ std::string usualFolder() {
 DataFolder::DataFolder(const std::string& path) : _path(path.empty() ? usualFolder() : path) {
     // Each step says what failed, since the system's reason alone can mislead: a file made in /proc is "no such file".
     const auto unusable = [&](std::string_view what) {
-        return IOError(fmt::format("cannot keep progress in the data folder {}: {}", _path, what));
+        return IOError(fmt::format("cannot keep progress in the data folder {}: {}; name another one with --data-dir",
+                                   _path, what));
     };
     const auto failed = [&](std::string_view what, const std::error_code& reason) {
         return unusable(fmt::format("{} ({})", what, lowered(reason.message())));

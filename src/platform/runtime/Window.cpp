@@ -12,7 +12,10 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
+#include <cstdlib>
 #include <utility>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -219,6 +222,54 @@ Snapshot Window::capture() const {
         for (int x = 0; x < width; ++x, source += 4) *target++ = source[0] << 16 | source[1] << 8 | source[2];
     }
     return snapshot;
+}
+
+namespace {
+
+/// The box breaks lines only where the text does, so a long path would make it wider than the screen. Words are broken
+/// at blanks, and one longer than a line (a path) between two characters.
+std::string wrapped(std::string_view text) {
+    constexpr std::size_t longestLine = 72;
+    const auto startsCharacter = [](char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; };
+    std::string lines;
+    std::size_t lineStart = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (lines.size() - lineStart < longestLine || !startsCharacter(text[at])) {
+            lines += text[at];
+            continue;
+        }
+        const std::size_t blank = lines.rfind(' ');
+        if (blank != std::string::npos && blank > lineStart) {
+            lines[blank] = '\n';
+            lineStart = blank + 1;
+        } else {
+            lines += '\n';
+            lineStart = lines.size();
+        }
+        lines += text[at];
+    }
+    return lines;
+}
+
+}  // namespace
+
+void showStartProblem(std::string_view problem, const LaunchOptions& options) {
+    if (options.headless) return;
+    const auto isSet = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+    if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver && *driver) {
+        const std::string_view named = driver;  // a list, as "x11,wayland"
+        if (named.find("x11") == named.npos && named.find("wayland") == named.npos) return;
+    }
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return;
+
+    std::string text(problem);
+    // A sentence, unless it begins with a path, which would then name another file.
+    const std::string_view firstWord = problem.substr(0, problem.find(' '));
+    if (!firstWord.empty() &&
+        std::ranges::all_of(firstWord, [](unsigned char letter) { return std::islower(letter); })) {
+        text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+    }
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Trundlax cannot start", wrapped(text + ".").c_str(), nullptr);
 }
 
 }  // namespace trx

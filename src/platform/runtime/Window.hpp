@@ -5,6 +5,7 @@
 #include "platform/runtime/Snapshot.hpp"
 
 #include <functional>
+#include <string_view>
 
 struct SDL_Cursor;
 struct SDL_Window;
@@ -59,5 +60,9 @@ private:
     bool _compilingAsideFails = false;
     SDL_Cursor* _handCursor = nullptr;
 };
+
+/// Shows a problem that keeps the game from starting in a box on the display, where there is one that a player sees
+/// (not off screen), and returns once it is closed: stderr alone says nothing to a game started from a menu.
+void showStartProblem(std::string_view problem, const LaunchOptions& options);
 
 }  // namespace trx

@@ -2,13 +2,14 @@
 
 #include "platform/core/ErrorEdge.hpp"
 #include "platform/core/Errors.hpp"
+#include "platform/runtime/Process.hpp"
 
 #include <fmt/core.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <set>
 
@@ -45,13 +46,38 @@ constexpr std::uintmax_t smallestPage = 512;
 constexpr int tagBits = 15;
 constexpr std::uint32_t tagMask = (1U << tagBits) - 1;
 
-/// The user version in the header of the file itself, whatever a journal beside it says.
-std::uint32_t versionInFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    unsigned char header[64] = {};
-    if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return 0;
-    return std::uint32_t{header[60]} << 24 | std::uint32_t{header[61]} << 16 | std::uint32_t{header[62]} << 8 |
-           header[63];
+/// The path of the file that `path` leads to, as SQLite finds it: with each link followed, a dangling one too, for
+/// SQLite keeps the journal beside the file that a link leads to, and makes the file there if there is none.
+std::string followLinks(const std::string& path) {
+    namespace fs = std::filesystem;
+    constexpr int mostLinks = 100;  // SQLite's own limit, beyond which it refuses the path
+    const fs::path given(path);
+    std::deque<fs::path> left(given.begin(), given.end());
+    fs::path walked;
+    for (int links = 0; !left.empty();) {
+        const fs::path step = std::move(left.front());
+        left.pop_front();
+        if (step.empty() || step == ".") continue;
+        if (step == "..") {
+            if (walked.has_filename() && walked.filename() != "..") {
+                walked = walked.parent_path();
+            } else if (!walked.has_root_directory()) {
+                walked /= step;  // above a relative path's start; above the root is the root
+            }
+            continue;
+        }
+        fs::path next = walked / step;
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(next, error))) {
+            walked = std::move(next);
+            continue;
+        }
+        const fs::path target = fs::read_symlink(next, error);
+        if (error || ++links > mostLinks) return path;  // which SQLite refuses too
+        left.insert(left.begin(), target.begin(), target.end());
+        if (target.is_absolute()) walked.clear();
+    }
+    return walked.empty() ? "." : walked.string();
 }
 
 std::string columnText(sqlite3_stmt* statement, int column) {
@@ -66,13 +92,23 @@ void StoreDatabase::Close::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
 }
 
-StoreDatabase::StoreDatabase(std::string path) : _path(std::move(path)) {
+StoreDatabase::StoreDatabase(std::string path) : _path(followLinks(path)) {
+    try {
+        open();
+    } catch (const InUse&) {
+        _connection.reset();  // before the file is opened to ask who holds it, since closing that drops our locks
+        refuse();
+    }
+}
+
+void StoreDatabase::open() {
     // SQLite would call a folder "unable to open" and a pipe or a device a disk error; nothing is set aside, as the
     // player put it there.
     std::error_code error;
     if (const auto status = std::filesystem::status(_path, error); exists(status) && !is_regular_file(status)) {
         const bool folder = is_directory(status);
-        throw IOError(fmt::format("cannot use {}: {}", _path, folder ? "it is a folder" : "it is no regular file"));
+        throw IOError(fmt::format("cannot use {}: it is {}; move it away, or name another data folder with --data-dir",
+                                  _path, folder ? "a folder" : "no regular file"));
     }
     // An empty file is what a game killed while making it leaves: a fresh start, as SQLite takes it. SQLite would take
     // a file cut down to less than a page, which no sound one is, for a new one too.
@@ -93,12 +129,25 @@ StoreDatabase::StoreDatabase(std::string path) : _path(std::move(path)) {
     }
 }
 
+void StoreDatabase::refuse() const {
+    const auto holder = lockHolder(_path);
+    if (holder && holder->isThisProgram) throw InUse(fmt::format("process {} holds {}", holder->id, _path));
+    if (holder) {
+        const std::string program = holder->program.empty() ? "" : holder->program + ", ";
+        throw HeldByAnotherProgram(
+            fmt::format("{} is open in another program ({}process {}); close it there, then start the game again",
+                        _path, program, holder->id));
+    }
+    throw HeldByAnotherProgram(
+        fmt::format("{} is in use by another program; close it there, then start the game again", _path));
+}
+
 void StoreDatabase::connect() {
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(_path.c_str(), &connection);
     _connection.reset(connection);
     check(status);
-    if (sqlite3_db_readonly(connection, "main")) throw IOError(fmt::format("cannot write to {}", _path));
+    if (sqlite3_db_readonly(connection, "main")) throw IOError(whyItCannotBeUsed("SQLite opens it for reading only"));
 
     // Nothing is written, not even on closing, until the file has proved sound.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -143,9 +192,23 @@ void StoreDatabase::connect() {
 bool StoreDatabase::journalIsForeign() {
     std::error_code error;
     if (std::filesystem::file_size(_path + "-wal", error) == 0 || error) return false;
-    const std::uint32_t file = versionInFile(_path);
+    const std::uint32_t file = versionInFile();
     const auto journal = static_cast<std::uint32_t>(std::stoul(execute("PRAGMA user_version").begin()->first));
     return journal != file && journal >> 16 != (file & tagMask);
+}
+
+std::uint32_t StoreDatabase::versionInFile() const {
+    // Through SQLite's own descriptor of the file: closing another, even one opened only to read, would drop every lock
+    // that this process holds on the file, while SQLite would go on as if it held them.
+    sqlite3_file* file = nullptr;
+    check(sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file));
+    unsigned char header[64] = {};
+    if (!file || !file->pMethods) throw IOError(fmt::format("cannot read {}: it is not open", _path));
+    if (const int status = file->pMethods->xRead(file, header, sizeof header, 0); status != SQLITE_IOERR_SHORT_READ) {
+        check(status);
+    }
+    return std::uint32_t{header[60]} << 24 | std::uint32_t{header[61]} << 16 | std::uint32_t{header[62]} << 8 |
+           header[63];
 }
 
 void StoreDatabase::tagJournal() {
@@ -280,11 +343,53 @@ StoreDatabase::Rows StoreDatabase::execute(const char* sql, std::initializer_lis
 
 void StoreDatabase::check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
+    if ((status & 0xff) == SQLITE_CANTOPEN || (status & 0xff) == SQLITE_READONLY) {
+        throw IOError(whyItCannotBeUsed(sqlite3_errmsg(_connection.get())));
+    }
     const std::string message = fmt::format("cannot use {}: {}", _path, sqlite3_errmsg(_connection.get()));
     // Our statements are fixed, so a plain SQL error means a header or schema that SQLite cannot follow.
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) throw DamagedFile(message);
     if (status == SQLITE_BUSY || status == SQLITE_LOCKED) throw InUse(message);
     throw IOError(message);
+}
+
+std::string StoreDatabase::whyItCannotBeUsed(std::string_view otherwise) const {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const std::string whole = fs::absolute(_path, error).string();
+    // SQLite's limit is for the whole path of the file, and leaves room for the names of its journals.
+    constexpr std::size_t longestSuffix = sizeof "-journal" - 1;
+    const std::size_t longest = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - longestSuffix;
+    if (whole.size() > longest) {
+        return fmt::format(
+            "cannot use {}: its path is {} characters long, and SQLite takes at most {}; name a data folder with a "
+            "shorter path with --data-dir",
+            whole, whole.size(), longest);
+    }
+    const fs::path folder = fs::path(_path).has_parent_path() ? fs::path(_path).parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, error)) {
+        return fmt::format(
+            "cannot use {}: the folder {} does not exist; make it, or put the save itself in the data "
+            "folder",
+            _path, folder.string());
+    }
+    if (fs::exists(_path, error) && !mayRead(_path)) {
+        return fmt::format(
+            "cannot read {}; let the game read and write it, or name another data folder with "
+            "--data-dir",
+            _path);
+    }
+    if (fs::exists(_path, error) && !mayWrite(_path)) {
+        return fmt::format("cannot write to {}; let the game write to it, or name another data folder with --data-dir",
+                           _path);
+    }
+    if (!mayWrite(folder.string())) {
+        return fmt::format(
+            "cannot use {}: its folder {} cannot be written to, and the game keeps its journal there; "
+            "let the game write to it, or name another data folder with --data-dir",
+            _path, folder.string());
+    }
+    return fmt::format("cannot use {}: {}", _path, otherwise);
 }
 
 }  // namespace trx

@@ -18,13 +18,21 @@ namespace trx {
 
 /// The SQLite file behind the stores: one row of JSON text per store. Failures are IOErrors that name the file.
 /// The connection holds a lock on the file itself for its whole life, which no other connection gets round, in this
-/// process or another, under this name or any other, and keeps its journal's index in its own memory.
+/// process or another, under this name or any other, and keeps its journal's index in its own memory. A path that
+/// leads through links stands for the file that they lead to, where SQLite keeps the journal: that file's path is the
+/// one checked, set aside and named.
 class StoreDatabase {
 public:
-    /// Another connection holds the file.
+    /// Another copy of the game holds the file. The message names the process.
     class InUse : public IOError {
     public:
         using IOError::IOError;
+    };
+
+    /// Another program holds the file, or one that the system does not name. The message says so, and what to do.
+    class HeldByAnotherProgram : public InUse {
+    public:
+        using InUse::InUse;
     };
 
     /// JSON text by store name.
@@ -32,7 +40,8 @@ public:
 
     /// Opens or creates the file. A damaged one is kept under another name, reported, and replaced by an empty one.
     /// A journal left beside a file that was put in place after the journal's writer ended is set aside too.
-    /// Throws InUse while another connection holds the file.
+    /// Throws InUse while another connection holds the file, and an IOError that says what to do where it cannot be
+    /// opened or written.
     explicit StoreDatabase(std::string path);
 
     /// A value that a store's owner could not use, as JSON text.
@@ -60,7 +69,14 @@ private:
         void operator()(sqlite3* connection) const;
     };
 
+    void open();
     void connect();
+    /// Says who holds the file, once this connection has been closed.
+    [[noreturn]] void refuse() const;
+    /// The user version in the header of the file itself, whatever the journal says.
+    std::uint32_t versionInFile() const;
+    /// Why SQLite cannot open or write the file, and what to do, as far as this process can tell; else `otherwise`.
+    std::string whyItCannotBeUsed(std::string_view otherwise) const;
     /// Whether the journal beside the file was written on another file's content.
     bool journalIsForeign();
     /// Takes the commit that begins a new journal, and the file at the journal's next folding, a new tag.

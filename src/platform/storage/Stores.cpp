@@ -39,8 +39,10 @@ void Stores::open(const std::string& folder) {
     if (_database || !_stores.empty()) throw StateError("[Stores] opened after their first use");
     try {
         _database = std::make_unique<StoreDatabase>(folder + "/progress.db");
-    } catch (const StoreDatabase::InUse&) {
-        throw IOError(fmt::format("the game is already running on the data folder {}", folder));
+    } catch (const StoreDatabase::HeldByAnotherProgram&) {
+        throw;
+    } catch (const StoreDatabase::InUse& error) {
+        throw IOError(fmt::format("the game is already running on the data folder {}: {}", folder, error.what()));
     }
     for (const auto& [name, json] : _database->readAll()) {
         std::vector<OverwrittenMember> overwritten;

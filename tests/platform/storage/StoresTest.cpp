@@ -13,7 +13,9 @@
 #include "platform/storage/ValueJson.hpp"
 #include "support/CapturedStderr.hpp"
 #include "support/Mutator.hpp"
+#include "support/ShellWord.hpp"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -22,6 +24,7 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace trx {
@@ -79,6 +82,25 @@ pid_t spawnUntilKilled(Function body) {
 void killAndWait(pid_t child) {
     kill(child, SIGKILL);
     EXPECT_EQ(WTERMSIG(statusOf(child)), SIGKILL);
+}
+
+/// Whether this process holds a lock on the file, as the system shows it to every other process.
+bool lockedByThisProcess(const std::string& path) {
+    struct stat file = {};
+    if (stat(path.c_str(), &file) != 0) return false;
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+        const auto has = [&](const std::string& part) { return line.find(part) != std::string::npos; };
+        if (has(" POSIX ") && has(fmt::format(" {} ", getpid())) && has(fmt::format(":{} ", file.st_ino))) return true;
+    }
+    return false;
+}
+
+/// Whether another program, SQLite's own shell, can write into the database at `path`.
+bool anotherProgramWrites(const std::string& path) {
+    const std::string command = fmt::format(
+        "sqlite3 {} \"INSERT OR REPLACE INTO stores VALUES('a', '{{}}')\" >/dev/null 2>&1", shellWord(path));
+    return std::system(command.c_str()) == 0;
 }
 
 class StoresTest : public testing::Test {
@@ -215,6 +237,36 @@ TEST_F(StoresTest, ASecondConnectionIsRefusedUnderTheFilesNameAndAHardLinksToo) 
     EXPECT_EQ(saved("a"), Value(2));
 }
 
+TEST_F(StoresTest, AfterACrashTheFileIsHeldAsAfterACleanStartUnderEachOfItsNames) {
+    reopen();
+    save("a", 1);
+    endSingletons();
+    const std::string hardLink = folder / "hard.db";
+    const std::string symlink = folder / "soft.db";
+    std::filesystem::create_hard_link(file, hardLink);
+    std::filesystem::create_symlink("progress.db", symlink);
+    for (const bool crashed : {false, true}) {
+        if (crashed) {
+            killAndWait(spawnUntilKilled([&] {
+                reopen();
+                save("a", 2);
+                endFrame();
+            }));
+            ASSERT_GT(std::filesystem::file_size(file + "-wal"), 0) << "a journal with a commit, which the start folds";
+        }
+        reopen();
+        EXPECT_TRUE(lockedByThisProcess(file)) << "crashed: " << crashed;
+        for (const std::string& path : {file, hardLink, symlink}) {
+            EXPECT_FALSE(anotherProgramWrites(path)) << "crashed: " << crashed << ", " << path;
+        }
+        EXPECT_EQ(saved("a"), Value(crashed ? 2 : 1));
+    }
+    save("a", 3);
+    endFrame();
+    reopen();
+    EXPECT_EQ(saved("a"), Value(3));
+}
+
 TEST_F(StoresTest, NoOtherProgramCanCutTheJournalsIndexFromUnderTheGame) {
     const pid_t child = spawn([&] {
         reopen();
@@ -234,36 +286,45 @@ TEST_F(StoresTest, NoOtherProgramCanCutTheJournalsIndexFromUnderTheGame) {
 }
 
 TEST_F(StoresTest, AJournalLeftBesideACopyPutBackIsKeptAsideAndTheCopyCounts) {
-    const auto liveAndDie = [&](int value) {
-        killAndWait(spawnUntilKilled([&] {
-            reopen();
-            save("a", value);
-            endFrame();
-        }));
-        EXPECT_GT(std::filesystem::file_size(file + "-wal"), 0);
-    };
-    reopen();
-    save("a", 1);
-    endSingletons();
-    const std::string backup = readFile(file);
+    // A save behind a link, as one kept in a synced folder, has its journal beside the file that the link leads to.
+    for (const bool linked : {false, true}) {
+        endSingletons();
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder / "synced");
+        const std::string target = linked ? folder / "synced/progress.db" : file;
+        if (linked) std::filesystem::create_symlink("synced/progress.db", file);
+        const auto liveAndDie = [&](int value) {
+            killAndWait(spawnUntilKilled([&] {
+                reopen();
+                save("a", value);
+                endFrame();
+            }));
+            EXPECT_GT(std::filesystem::file_size(target + "-wal"), 0);
+        };
+        reopen();
+        save("a", 1);
+        endSingletons();
+        const std::string backup = readFile(file);
 
-    liveAndDie(2);
-    EXPECT_EQ(stderrOf([&] { reopen(); }), "");  // a killed game's own journal
-    EXPECT_EQ(saved("a"), Value(2));
-    EXPECT_TRUE(Stores::getInstance().takeSetAside().empty());
-    endSingletons();
+        liveAndDie(2);
+        EXPECT_EQ(stderrOf([&] { reopen(); }), "");  // a killed game's own journal
+        EXPECT_EQ(saved("a"), Value(2));
+        EXPECT_TRUE(Stores::getInstance().takeSetAside().empty());
+        endSingletons();
 
-    liveAndDie(3);
-    folder.write("progress.db", backup);
-    EXPECT_THAT(stderrOf([&] { reopen(); }), IsOneLineAbout(file + "-wal.stale"));
-    EXPECT_EQ(saved("a"), Value(1));
-    EXPECT_EQ(Stores::getInstance().takeSetAside(),
-              (std::vector<SetAside>{{SetAside::Kind::StaleJournal, file + "-wal.stale"}}))
-        << "for the notice in the window";
-    save("a", 4);
-    endFrame();
-    reopen();
-    EXPECT_EQ(saved("a"), Value(4));
+        liveAndDie(3);
+        folder.write("progress.db", backup);  // through the link, onto the file that it leads to
+        EXPECT_THAT(stderrOf([&] { reopen(); }), IsOneLineAbout(target + "-wal.stale")) << linked;
+        EXPECT_EQ(saved("a"), Value(1)) << linked;
+        EXPECT_EQ(Stores::getInstance().takeSetAside(),
+                  (std::vector<SetAside>{{SetAside::Kind::StaleJournal, target + "-wal.stale"}}))
+            << "for the notice in the window";
+        save("a", 4);
+        endFrame();
+        reopen();
+        EXPECT_EQ(saved("a"), Value(4));
+        EXPECT_EQ(std::filesystem::is_symlink(file), linked);
+    }
 }
 
 TEST_F(StoresTest, SignalsAreANormalExitThatSavesUnflushedChanges) {
@@ -337,7 +398,8 @@ TEST_F(StoresTest, AFolderPipeOrDeviceInPlaceOfTheFileIsNamedAndLeftAlone) {
     for (const auto& [make, why] : cases) {
         std::filesystem::remove(file);
         make();
-        EXPECT_THAT([&] { reopen(); }, testing::ThrowsMessage<IOError>(testing::HasSubstr(file + ": " + why)));
+        const std::string named = std::filesystem::is_symlink(file) ? "/dev/zero" : file;  // where the link leads
+        EXPECT_THAT([&] { reopen(); }, testing::ThrowsMessage<IOError>(testing::HasSubstr(named + ": " + why)));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << why;
     }
     std::filesystem::remove(file);

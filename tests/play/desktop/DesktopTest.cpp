@@ -32,11 +32,12 @@ protected:
                                    shellWord(folder / "display")));
         until("the display server", [this] { return readFile(folder / "display").ends_with('\n'); });
         display = ":" + std::to_string(std::stoi(readFile(folder / "display")));
-        game.emplace(fmt::format(
+        launch = fmt::format(
             "env DISPLAY={} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy XDG_CACHE_HOME={} {} --window 427x240 "
-            "--data-dir {} --settings {} 2>{}",
+            "--data-dir {} --settings {}",
             display, shellWord(folder / "cache"), shellWord(AppFolder::getInstance().root() + "/../trundlax"),
-            shellWord(folder / "data"), shellWord(folder / "settings.json"), shellWord(folder / "errors")));
+            shellWord(folder / "data"), shellWord(folder / "settings.json"));
+        game.emplace(fmt::format("{} 2>{}", launch, shellWord(folder / "errors")));
     }
 
     /// Gives `input` to xdotool again and again meanwhile.
@@ -79,6 +80,8 @@ protected:
 
     TemporaryFolder folder;
     std::string display;
+    /// What starts the game, without its stderr.
+    std::string launch;
     std::optional<ChildProcess> server;
     std::optional<ChildProcess> game;
 };
@@ -98,6 +101,27 @@ TEST_F(Desktop, MouseAndKeysPlayFromTheTitleToAGameOverWhichSurvivesSigterm) {
     EXPECT_EQ(saved("ZMB.default._gd", "_gp"), "1");
     EXPECT_GT(std::stoi(saved("l_lvl_06", "bd")), 2000) << "the key drove it 20 metres at least";
     EXPECT_GT(std::stoi(saved("_Crc", "_cs")), 1000) << "and through some coins";
+}
+
+TEST_F(Desktop, AGameThatCannotStartSaysWhyInABoxOnTheDisplayAsWellAsOnStderr) {
+    until("the start", tracked("gameInit"));
+    folder.write("second errors", "");
+    ChildProcess second(fmt::format("{} 2>{}", launch, shellWord(folder / "second errors")));
+    const auto box = [this] {
+        return outputOf(fmt::format(
+            "DISPLAY={} xwininfo -root -children | awk '/ \"Trundlax cannot start\": / {{ printf \"%s\", $1 }}'",
+            display));
+    };
+    until("the box of the second game on the folder", [&] { return !box().empty() || second.exitCode(); });
+    ASSERT_FALSE(second.exitCode()) << "it ended without a box: " << readFile(folder / "second errors");
+    EXPECT_EQ(readFile(folder / "second errors"),
+              fmt::format("trundlax: the game is already running on the data folder {}\n", folder / "data"))
+        << "told before the box";
+    until(
+        "the box to be closed", [&] { return second.exitCode().has_value(); }, "key --window " + box() + " Return");
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_FALSE(game->exitCode()) << "the first game plays on";
+    EXPECT_EQ(readFile(folder / "errors"), "");
 }
 
 }  // namespace

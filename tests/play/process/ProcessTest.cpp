@@ -27,9 +27,12 @@ protected:
         std::string errors;
     };
 
+    /// Runs `command` in the folder; `$offscreen` in it runs a program off screen and without sound.
     Outcome shell(std::string_view command) {
         const std::string line = fmt::format(
-            "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; cd {} && export PATH={}:\"$PATH\" XDG_DATA_HOME=\"$PWD\" "
+            "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER; offscreen='env SDL_VIDEODRIVER=offscreen "
+            "SDL_AUDIODRIVER=dummy'; "
+            "cd {} && export PATH={}:\"$PATH\" XDG_DATA_HOME=\"$PWD\" "
             "XDG_CACHE_HOME=\"$PWD/cache\" && "
             "({}) >out 2>err",
             shellWord(folder.path()), shellWord(AppFolder::getInstance().root() + "/.."), command);
@@ -50,6 +53,7 @@ TEST_F(ProcessTest, VersionAndHelpNeedNoDisplay) {
 TEST_F(ProcessTest, EveryRefusalIsOnePlainLineAndTouchesNothing) {
     const DataFolder otherGame(folder / "trundlax");
     folder.write("trundlax/progress.db", "in use");
+    StoreDatabase(folder.write("browsed/progress.db", "")).write({{"a", "{}"}});
     folder.write("bad.json", "{\"links\":");
     const std::tuple<const char*, int, const char*> cases[] = {
         {"trundlax --frobnicate", 2, "--frobnicate"},
@@ -61,6 +65,18 @@ TEST_F(ProcessTest, EveryRefusalIsOnePlainLineAndTouchesNothing) {
         {"trundlax --data-dir /proc", 1, "cannot keep progress in the data folder /proc: "},
         {"mkdir -p held/lock && trundlax --data-dir held", 1, "the data folder held: its file lock cannot be opened"},
         {"trundlax", 1, "already running"},
+        // a read that lasts as long as the shell holds the pipe open
+        {"mkfifo in; sqlite3 -cmd BEGIN -cmd 'SELECT count(*) FROM stores' browsed/progress.db <in >read & exec 3>in; "
+         "for try in $(seq 600); do [ -s read ] && break; sleep 0.1; done; $offscreen trundlax --data-dir browsed; "
+         "refused=$?; "
+         "exec 3>&-; wait; exit $refused",
+         1, "browsed/progress.db is open in another program (sqlite3, process "},
+        {"mkdir -p pipe && mkfifo pipe/progress.db && $offscreen trundlax --data-dir pipe", 1,
+         "cannot use pipe/progress.db: it is no regular file; move it away, or name another data folder with "},
+        {"mkdir -p lost && ln -s ../nowhere/progress.db lost/progress.db && $offscreen trundlax --data-dir lost", 1,
+         "cannot use nowhere/progress.db: the folder nowhere does not exist; make it, or put the save itself in "},
+        {"$offscreen trundlax --data-dir long/$(printf %0200d 0)/$(printf %0200d 0)/$(printf %0100d 0)", 1,
+         "characters long, and SQLite takes at most 504; name a data folder with a shorter path with --data-dir"},
         {"SDL_VIDEODRIVER=x11 trundlax --data-dir free", 1, "no usable display"},
         {"cp \"$(command -v trundlax)\" moved && ./moved", 1, "asset folder"},
         {"pilot fly", 2, "fly"},
@@ -91,19 +107,48 @@ TEST_F(ProcessTest, TheGameStartsOnADamagedSaveAndEndsNormallyOnSigterm) {
     EXPECT_THAT(outcome.errors, IsOneLineAbout("progress.db.damaged"));
 }
 
-TEST_F(ProcessTest, ASecondGameIsRefusedThoughTheFolderLockIsDeletedOrItsSaveIsAHardLink) {
-    const Outcome outcome = shell(R"(export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-        trundlax --window 320x200 & first=$!
-        for try in $(seq 600); do [ -s trundlax/progress.db ] && break; sleep 0.1; done
-        rm trundlax/lock
-        timeout 60 trundlax --window 320x200; echo "lock deleted: $?"
-        mkdir linked && ln trundlax/progress.db linked/progress.db
-        timeout 60 trundlax --window 320x200 --data-dir linked; echo "hard link: $?"
-        kill -TERM $first; wait $first; echo "first: $?"; ls trundlax)");
-    EXPECT_EQ(outcome.output, "lock deleted: 1\nhard link: 1\nfirst: 0\nlock\nprogress.db\n");
-    EXPECT_EQ(outcome.errors, fmt::format("trundlax: the game is already running on the data folder {}/trundlax\n"
-                                          "trundlax: the game is already running on the data folder linked\n",
-                                          folder.path()));
+TEST_F(ProcessTest, ASecondGameOrAnotherProgramIsRefusedUnderEveryNameOfTheSaveAfterACrashToo) {
+    // After a crash, the first game starts on a journal with commits, which it folds: what a game killed within half a
+    // second of a commit leaves. The game's lock on the save is the one that the system lists as POSIX.
+    for (const bool crashed : {false, true}) {
+        for (const char* each : {"trundlax", "soft", "hard"}) std::filesystem::remove_all(folder / each);
+        const std::string save = folder.write("trundlax/progress.db", "");
+        StoreDatabase(save).write({{"_Crc", R"({"_cs":5})"}});
+        if (crashed) {
+            ASSERT_EQ(shell("sqlite3 trundlax/progress.db '.dbconfig no_ckpt_on_close on' "
+                            "\"UPDATE stores SET json = json_set(json, '$._cs', 100000) WHERE name = '_Crc'\"")
+                          .exitCode,
+                      0);
+            ASSERT_GT(std::filesystem::file_size(save + "-wal"), 0);
+        }
+        const Outcome outcome = shell(R"(export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+            trundlax --window 320x200 & first=$!; echo "first: $first"
+            for try in $(seq 600); do grep -q "POSIX  *ADVISORY  *WRITE $first " /proc/locks && break; sleep 0.1; done
+            rm trundlax/lock
+            timeout 60 trundlax --window 320x200; echo "lock deleted: $?"
+            mkdir soft && ln -s ../trundlax/progress.db soft/progress.db
+            timeout 60 trundlax --window 320x200 --data-dir soft; echo "symlink: $?"
+            mkdir hard && ln trundlax/progress.db hard/progress.db
+            timeout 60 trundlax --window 320x200 --data-dir hard; echo "hard link: $?"
+            sqlite3 trundlax/progress.db "UPDATE stores SET json = '{}'" 2>/dev/null; echo "another program: $?"
+            kill -TERM $first; wait $first; echo "first: $?")");
+        const std::string first = outcome.output.substr(7, outcome.output.find('\n') - 7);
+        EXPECT_EQ(outcome.output, fmt::format("first: {}\nlock deleted: 1\nsymlink: 1\nhard link: 1\n"
+                                              "another program: 5\nfirst: 0\n",
+                                              first))
+            << "crashed: " << crashed;
+        EXPECT_EQ(outcome.errors,
+                  fmt::format("trundlax: the game is already running on the data folder {0}/trundlax: process {1} "
+                              "holds {0}/trundlax/progress.db\n"
+                              "trundlax: the game is already running on the data folder soft: process {1} holds "
+                              "trundlax/progress.db\n"
+                              "trundlax: the game is already running on the data folder hard: process {1} holds "
+                              "hard/progress.db\n",
+                              folder.path(), first))
+            << "crashed: " << crashed;
+        EXPECT_THAT(StoreDatabase(save).readAll()["_Crc"], HasSubstr(crashed ? R"("_cs":100000)" : R"("_cs":5)"))
+            << "crashed: " << crashed;
+    }
 }
 
 TEST_F(ProcessTest, APipeWithoutAReaderOrAClosedStreamNeitherEndsTheGameNorTakesItsMessagesIntoAFile) {
