@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -65,6 +66,10 @@ bool mayRead(const std::string& path) {
 
 bool mayWrite(const std::string& path) {
     return access(path.c_str(), W_OK) == 0;
+}
+
+void nameThisThread(const char* name) {
+    pthread_setname_np(pthread_self(), name);
 }
 
 }  // namespace trx

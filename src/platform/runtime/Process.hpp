@@ -26,4 +26,7 @@ std::optional<LockHolder> lockHolder(const std::string& path);
 bool mayRead(const std::string& path);
 bool mayWrite(const std::string& path);
 
+/// Gives the calling thread a name, by which tools that list a process's threads show it; 15 characters at most.
+void nameThisThread(const char* name);
+
 }  // namespace trx

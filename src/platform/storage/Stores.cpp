@@ -3,6 +3,7 @@
 #include "platform/core/ErrorEdge.hpp"
 #include "platform/core/Errors.hpp"
 #include "platform/core/Singleton.hpp"
+#include "platform/runtime/Clock.hpp"
 #include "platform/runtime/FrameLoop.hpp"
 #include "platform/runtime/Lifecycle.hpp"
 #include "platform/storage/StoreDatabase.hpp"
@@ -20,6 +21,13 @@ constexpr double retrySeconds = 1;
 /// How long after a commit the file itself holds it at the latest. Folding waits for the disk, so it is done once for
 /// the commits of this while, not in every frame that commits.
 constexpr double foldSeconds = 0.5;
+
+/// On a virtual clock, as in tests and the harness, a run must replay alike whatever the disk does: each frame waits
+/// for its writes, and hears at once what came of them.
+bool waitsForWriter() {
+    const Clock* clock = existingSingleton<Clock>();
+    return !clock || clock->isVirtual();
+}
 }  // namespace
 
 Stores& Stores::getInstance() {
@@ -32,25 +40,26 @@ Stores::Stores() {
 }
 
 Stores::~Stores() {
-    if (!_failing) commit();  // what was flushed while the game was being taken down
+    if (!_failing) guarded([this] { commit(); });  // what was flushed while the game was being taken down
 }
 
 void Stores::open(const std::string& folder) {
-    if (_database || !_stores.empty()) throw StateError("[Stores] opened after their first use");
+    if (_writer || !_stores.empty()) throw StateError("[Stores] opened after their first use");
     try {
-        _database = std::make_unique<StoreDatabase>(folder + "/progress.db");
+        _writer = std::make_unique<StoreWriter>(folder + "/progress.db");
     } catch (const StoreDatabase::HeldByAnotherProgram&) {
         throw;
     } catch (const StoreDatabase::InUse& error) {
         throw IOError(fmt::format("the game is already running on the data folder {}: {}", folder, error.what()));
     }
-    for (const auto& [name, json] : _database->readAll()) {
+    _path = _writer->path();
+    for (const auto& [name, json] : _writer->takeRows()) {
         std::vector<OverwrittenMember> overwritten;
         if (const auto data = parseJson(json, &overwritten); data && data->isMap()) {
             _stores[name] = {*data, json};
             if (!overwritten.empty()) keepOverwritten(name, overwritten);
         } else {
-            _database->setRowAside(name);
+            _writer->call([&name = name](StoreDatabase& database) { database.setRowAside(name); });
         }
     }
 }
@@ -62,14 +71,14 @@ Value Stores::data(const std::string& name) {
 void Stores::flush(const std::string& name) {
     Store& store = _stores[name];
     std::string json = toJson(store.data);
-    if (json != store.flushedJson) _uncommitted[name] = store.flushedJson = std::move(json);
+    if (json != store.flushedJson) _uncommitted.rows[name] = store.flushedJson = std::move(json);
 }
 
 void Stores::clear(const std::string& name) {
     Store& store = _stores[name];
     store.data.members().clear();
     store.flushedJson = "{}";
-    _uncommitted[name].clear();
+    _uncommitted.rows[name].clear();
 }
 
 void Stores::flushChanged() {
@@ -77,12 +86,12 @@ void Stores::flushChanged() {
 }
 
 std::string Stores::inFile() const {
-    return _database ? " in " + _database->path() : "";
+    return _writer ? " in " + _path : "";
 }
 
 void Stores::keepAside(const std::string& name, const std::string& key, const Value& value, std::string_view expected,
                        std::string_view outcome) {
-    _keptAside.push_back({name, key, toJson(value)});
+    _uncommitted.keptValues.push_back({name, key, toJson(value)});
     printProblem(
         fmt::format("the saved \"{}\" of the store \"{}\"{} is not {}; it is kept in the table "
                     "damaged_values, and {}",
@@ -91,7 +100,7 @@ void Stores::keepAside(const std::string& name, const std::string& key, const Va
 }
 
 void Stores::keepStoreAside(const std::string& name, const Value& content, std::string_view fault) {
-    _storesKeptAside[name] = toJson(content);
+    _uncommitted.keptStores[name] = toJson(content);
     printProblem(fmt::format("the store \"{}\"{} {}; it is kept in the table damaged_stores", name, inFile(), fault));
     noteSetAside(SetAside::Kind::DamagedStores);
 }
@@ -99,7 +108,7 @@ void Stores::keepStoreAside(const std::string& name, const Value& content, std::
 void Stores::keepOverwritten(const std::string& name, const std::vector<OverwrittenMember>& overwritten) {
     std::string keys;
     for (const auto& [path, value] : overwritten) {
-        _keptAside.push_back({name, path, toJson(value)});
+        _uncommitted.keptValues.push_back({name, path, toJson(value)});
         const std::string key = fmt::format("\"{}\"", path);
         if (keys.find(key) == std::string::npos) keys += (keys.empty() ? "" : ", ") + key;
     }
@@ -111,37 +120,62 @@ void Stores::keepOverwritten(const std::string& name, const std::vector<Overwrit
     // Written again at once, so that the next start finds each key once.
     Store& store = _stores[name];
     store.flushedJson = toJson(store.data);
-    _uncommitted[name] = store.flushedJson;
+    _uncommitted.rows[name] = store.flushedJson;
 }
 
 void Stores::noteSetAside(SetAside::Kind kind) {
-    if (_database) addOnce(_setAside, {kind, _database->path()});  // in memory only, nothing is kept anywhere
+    if (_writer) addOnce(_setAside, {kind, _path});  // in memory only, nothing is kept anywhere
 }
 
 std::vector<SetAside> Stores::takeSetAside() {
-    std::vector<SetAside> taken = _database ? _database->takeSetAside() : std::vector<SetAside>();
+    std::vector<SetAside> taken = _writer ? _writer->takeSetAside() : std::vector<SetAside>();
     for (SetAside& each : std::exchange(_setAside, {})) addOnce(taken, std::move(each));
     return taken;
 }
 
 bool Stores::commit() {
-    const bool wasFailing = _failing;
-    try {
-        if (_database && !(_uncommitted.empty() && _keptAside.empty() && _storesKeptAside.empty())) {
-            _database->write(_uncommitted, _keptAside, _storesKeptAside);
-            if (!std::exchange(_unfolded, true)) _secondsToFold = foldSeconds;
-        }
-        _uncommitted.clear();
-        _keptAside.clear();
-        _storesKeptAside.clear();
-        _failing = false;
-    } catch (const IOError& error) {
-        if (!_failing) printProblem(std::string("progress is not saved: ") + error.what());
-        _failing = true;
-    }
-    _secondsToRetry = _failing ? retrySeconds : 0;
-    if (_failing && !wasFailing) saveFailed.dispatch();
+    handOver();
+    if (_writer) _writer->settle();
+    hearFromWriter();
     return !_failing;
+}
+
+void Stores::handOver() {
+    if (!_writer) {
+        _uncommitted = {};  // in memory only
+        _failing = false;
+        return;
+    }
+    // While commits fail, the writer keeps what failed, and an empty hand-over tries it again.
+    if (_uncommitted.empty() && !_failing) return;
+    if (!_uncommitted.empty() && !std::exchange(_unfolded, true)) _secondsToFold = foldSeconds;
+    _writer->write(std::exchange(_uncommitted, {}));
+    if (_failing) _secondsToRetry = retrySeconds;
+}
+
+void Stores::hearFromWriter() {
+    if (!_writer) return;
+    const StoreWriter::Outcome outcome = _writer->takeOutcome();
+    if (outcome.writes > 0) {
+        const bool told = _failing;
+        if (outcome.writeError && !told) printProblem(std::string("progress is not saved: ") + *outcome.writeError);
+        _failing = outcome.writeFailing;
+        _secondsToRetry = _failing ? retrySeconds : 0;
+        if (outcome.writeError && !told) saveFailed.dispatch();
+    }
+    if (outcome.folds > 0) {
+        // While commits fail too, their report says enough.
+        if (outcome.foldError && !_foldFailing && !_failing) {
+            printProblem(
+                fmt::format("progress is saved, but {} alone lacks some of it: {}", _path, *outcome.foldError));
+        }
+        _foldFailing = outcome.foldFailing;
+        if (_foldFailing) {
+            _unfolded = true;
+            _secondsToFold = retrySeconds;
+        }
+    }
+    if (outcome.fault) std::rethrow_exception(outcome.fault);
 }
 
 Value Stores::flushedData(const std::string& name) const {
@@ -157,34 +191,40 @@ std::vector<std::string> Stores::flushedNames() const {
     return names;
 }
 
+void Stores::askToFold() {
+    _unfolded = false;
+    if (_writer) _writer->fold();
+}
+
 void Stores::fold() {
-    if (!_unfolded) return;
-    try {
-        _database->fold();
-        _unfolded = false;
-        _foldFailing = false;
-    } catch (const IOError& error) {
-        // While commits fail too, their report says enough.
-        if (!_foldFailing && !_failing) {
-            printProblem(
-                fmt::format("progress is saved, but {} alone lacks some of it: {}", _database->path(), error.what()));
-        }
-        _foldFailing = true;
-        _secondsToFold = retrySeconds;
-    }
+    if (!_writer) return;
+    askToFold();
+    _writer->settle();
+    hearFromWriter();
 }
 
 void Stores::commitFrame(double seconds) {
+    hearFromWriter();
     _secondsToRetry -= seconds;
-    if (_secondsToRetry <= 0) commit();
-    if (_unfolded && (_secondsToFold -= seconds) <= 0) fold();
+    if (_secondsToRetry <= 0) handOver();
+    if (_unfolded && (_secondsToFold -= seconds) <= 0) askToFold();
+    if (waitsForWriter() && _writer) {
+        _writer->settle();
+        hearFromWriter();
+    }
 }
 
 void Stores::saveEverything() {
     flushChanged();
     Lifecycle& lifecycle = Lifecycle::getInstance();
-    if (!commit() && lifecycle.exitRequested()) lifecycle.setExitCode(EXIT_FAILURE);
-    fold();  // no frame may follow for a long while
+    if (lifecycle.exitRequested() || waitsForWriter()) {
+        if (!commit() && lifecycle.exitRequested()) lifecycle.setExitCode(EXIT_FAILURE);
+        fold();  // no frame may follow for a long while
+    } else {
+        // No frame may follow for a long while, but the writer goes on meanwhile; the next frame hears how it went.
+        handOver();
+        askToFold();
+    }
 }
 
 }  // namespace trx

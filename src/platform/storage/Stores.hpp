@@ -4,6 +4,7 @@
 #include "platform/core/Value.hpp"
 #include "platform/storage/SetAside.hpp"
 #include "platform/storage/StoreDatabase.hpp"
+#include "platform/storage/StoreWriter.hpp"
 #include "platform/storage/ValueJson.hpp"
 
 #include <map>
@@ -16,7 +17,8 @@ namespace trx {
 
 /// The named maps of saved progress. All flushes of one frame reach the disk as one transaction, so a purchase is
 /// whole or absent. One game at a time holds the file. Until open() is called the stores work alike, but live in memory
-/// only.
+/// only. The disk is the writer thread's (StoreWriter): a frame hands over what it flushed and goes on, and hears of a
+/// failure in a later frame; on a virtual clock, where a run must replay alike, each frame waits for its commit.
 class Stores : public Owner {
 public:
     static Stores& getInstance();
@@ -49,9 +51,10 @@ public:
     /// values as their owners find them.
     std::vector<SetAside> takeSetAside();
 
-    /// Writes what has been flushed; happens by itself at the end of each frame. A failure is reported and returns
-    /// false, and the same content is tried again later. Within half a second, and on deactivation, what has been
-    /// written is folded into `progress.db` itself, so that a copy of that file alone holds it.
+    /// Writes what has been flushed, and waits for it: for tests and the exit. At the end of each frame the same
+    /// happens without waiting. A failure is reported and returns false, and the same content is tried again later.
+    /// Within half a second, and on deactivation, what has been written is folded into `progress.db` itself, so that
+    /// a copy of that file alone holds it.
     bool commit();
 
     /// What the store held at its last flush: the map that the next start would find.
@@ -59,7 +62,8 @@ public:
     /// The stores that held something at their last flush: the rows that the next start would find.
     std::vector<std::string> flushedNames() const;
 
-    /// Whether the last commit failed, so that what has been flushed since is not on the disk yet.
+    /// Whether the last commit that has been heard of failed, so that what has been flushed since is not on the disk
+    /// yet.
     bool failing() const { return _failing; }
     /// Announces that commits have begun to fail; once, however often they are tried again, until one succeeds.
     Signal<> saveFailed;
@@ -71,8 +75,14 @@ private:
     };
 
     void commitFrame(double seconds);
-    /// Folds what has been written into the file, if anything is waiting.
+    /// Hands over what has been flushed, and anything kept aside, to the writer.
+    void handOver();
+    /// Asks the writer to fold what has been written into the file.
+    void askToFold();
+    /// Folds what has been written into the file, if anything is waiting, and waits for it.
     void fold();
+    /// Tells what came of the writer's work since the last look.
+    void hearFromWriter();
     /// Where stderr messages say the stores lie: " in " and the file, or nothing while they live in memory.
     std::string inFile() const;
     void noteSetAside(SetAside::Kind kind);
@@ -80,11 +90,12 @@ private:
     void saveEverything();
 
     std::map<std::string, Store> _stores;
-    std::map<std::string, std::string> _uncommitted;
-    std::vector<StoreDatabase::KeptValue> _keptAside;
-    StoreDatabase::Rows _storesKeptAside;
+    /// What has been flushed or kept aside since the last hand-over.
+    StoreWriter::Batch _uncommitted;
     std::vector<SetAside> _setAside;
-    std::unique_ptr<StoreDatabase> _database;
+    std::unique_ptr<StoreWriter> _writer;
+    /// Where the stores lie, once open.
+    std::string _path;
     bool _failing = false;
     double _secondsToRetry = 0;
     bool _unfolded = false;

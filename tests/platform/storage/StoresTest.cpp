@@ -4,6 +4,7 @@
 #include "platform/core/Singleton.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/runtime/AppFolder.hpp"
+#include "platform/runtime/Clock.hpp"
 #include "platform/runtime/FrameLoop.hpp"
 #include "platform/runtime/Lifecycle.hpp"
 #include "platform/runtime/Runtime.hpp"
@@ -21,6 +22,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -102,6 +105,54 @@ bool anotherProgramWrites(const std::string& path) {
         "sqlite3 {} \"INSERT OR REPLACE INTO stores VALUES('a', '{{}}')\" >/dev/null 2>&1", shellWord(path));
     return std::system(command.c_str()) == 0;
 }
+
+/// Holds every write of SQLite in this process until it is let go, as a disk that takes its time, and counts those made
+/// on the thread that runs the frames. Made and let go only while the writer has nothing to do.
+class StuckDisk {
+public:
+    StuckDisk() : _usualWrite(swap(reinterpret_cast<sqlite3_syscall_ptr>(&held))) {
+        stuck = true;
+        writes = 0;
+        writesOnFrameThread = 0;
+    }
+    StuckDisk(const StuckDisk&) = delete;
+    StuckDisk& operator=(const StuckDisk&) = delete;
+    ~StuckDisk() {
+        letGo();
+        swap(_usualWrite);
+    }
+
+    static void letGo() { stuck = false; }
+    /// Whether a write has begun, and waits for it; waits a few seconds at most.
+    static bool holdsAWrite() {
+        for (int wait = 0; wait < 3000 && writes == 0; ++wait) usleep(1000);
+        return writes > 0;
+    }
+
+    static inline std::atomic<bool> stuck;
+    static inline std::atomic<int> writes;
+    static inline std::atomic<int> writesOnFrameThread;
+
+private:
+    /// Lets go by itself after a few seconds, so that a frame that waits for it fails the test rather than hangs it.
+    static ssize_t held(int file, const void* bytes, std::size_t count, off64_t offset) {
+        ++writes;
+        if (gettid() == getpid()) ++writesOnFrameThread;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (stuck && std::chrono::steady_clock::now() < until) usleep(1000);
+        letGo();
+        return pwrite64(file, bytes, count, offset);
+    }
+
+    static sqlite3_syscall_ptr swap(sqlite3_syscall_ptr call) {
+        sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+        const sqlite3_syscall_ptr before = files->xGetSystemCall(files, "pwrite64");
+        EXPECT_EQ(files->xSetSystemCall(files, "pwrite64", call), SQLITE_OK);
+        return before;
+    }
+
+    sqlite3_syscall_ptr _usualWrite;
+};
 
 class StoresTest : public testing::Test {
 protected:
@@ -219,6 +270,88 @@ TEST_F(StoresTest, TheFileAloneHoldsEachCommitWithinHalfASecondAndWhatADeactivat
     });
     killAndWait(child);
     EXPECT_EQ(copied("a"), Value(5));
+}
+
+TEST_F(StoresTest, NoFrameWaitsForTheDiskAndTheExitWritesAndFoldsAllThatWaits) {
+    reopen();
+    Clock::getInstance().start();  // as in the real window
+    {
+        StuckDisk disk;
+        save("a", 1);
+        endFrame();
+        ASSERT_TRUE(StuckDisk::holdsAWrite());
+        for (int frame = 2; frame <= 20; ++frame) {
+            const auto begun = std::chrono::steady_clock::now();
+            save("a", frame);
+            save("b", -frame);  // in the same transaction as "a" of its frame
+            endFrame(0.1);
+            EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(1)) << frame;
+        }
+        Lifecycle::getInstance().setActive(false);  // hands over and asks for a fold, and does not wait either
+        EXPECT_FALSE(stores().failing());
+        EXPECT_EQ(StuckDisk::writesOnFrameThread, 0);
+        StuckDisk::letGo();
+        EXPECT_TRUE(stores().commit());  // which waits for the fold too
+        EXPECT_EQ(StuckDisk::writesOnFrameThread, 0);
+    }
+    EXPECT_EQ(copied("a"), Value(20));
+    EXPECT_EQ(copied("b"), Value(-20));
+
+    {
+        StuckDisk disk;
+        save("a", 21);
+        endFrame();
+        ASSERT_TRUE(StuckDisk::holdsAWrite());
+        save("b", -21);
+        StuckDisk::letGo();
+        Lifecycle::getInstance().announceExit();
+        EXPECT_EQ(Lifecycle::getInstance().exitCode(), 0);
+        EXPECT_EQ(StuckDisk::writesOnFrameThread, 0);
+    }
+    EXPECT_EQ(copied("a"), Value(21));
+    EXPECT_EQ(copied("b"), Value(-21));
+    endSingletons();
+    EXPECT_FALSE(beside("-wal"));
+}
+
+TEST_F(StoresTest, AFailureOffTheFrameIsToldInALaterFrameOnceAndTriedAgainUntilTheExit) {
+    reopen();
+    Clock::getInstance().start();
+    int told = 0;
+    stores().saveFailed.add(&stores(), [&] {
+        ++told;
+        EXPECT_EQ(gettid(), getpid()) << "told on the thread of the frames";
+    });
+    save("a", 1);
+    EXPECT_TRUE(stores().commit());
+    auto full = std::make_unique<FullDisk>();
+    save("a", 2);
+    EXPECT_THAT(stderrOf([] {
+                    for (int frame = 0; frame < 500 && !stores().failing(); ++frame) {
+                        endFrame();
+                        usleep(1000);
+                    }
+                    for (int frame = 0; frame < 4; ++frame) endFrame(1);  // tries again
+                    EXPECT_FALSE(stores().commit());
+                }),
+                IsOneLineAbout("not saved"));
+    EXPECT_TRUE(stores().failing());
+    EXPECT_EQ(told, 1);
+    full.reset();
+    for (int frame = 0; frame < 500 && stores().failing(); ++frame) {
+        endFrame(1);
+        usleep(1000);
+    }
+    EXPECT_TRUE(stores().commit());  // and so the writer rests while the disk changes
+
+    full = std::make_unique<FullDisk>();
+    save("a", 3);
+    EXPECT_THAT(stderrOf([] { Lifecycle::getInstance().announceExit(); }), IsOneLineAbout("not saved"));
+    EXPECT_NE(Lifecycle::getInstance().exitCode(), 0);
+    EXPECT_EQ(told, 2);
+    full.reset();
+    reopen();
+    EXPECT_EQ(saved("a"), Value(2));
 }
 
 TEST_F(StoresTest, ASecondConnectionIsRefusedUnderTheFilesNameAndAHardLinksToo) {
