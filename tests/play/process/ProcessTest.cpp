@@ -98,6 +98,27 @@ TEST_F(ProcessTest, EveryRefusalIsOnePlainLineAndTouchesNothing) {
     EXPECT_EQ(readFile(folder / "bad.json"), "{\"links\":");
 }
 
+TEST_F(ProcessTest, ASaveOrDataFolderThatCannotBeWrittenIsToldAsSuch) {
+    // Made immutable, as root is let write anything else; undone in the same shell, so that the folder can go.
+    StoreDatabase(folder.write("frozen/progress.db", "")).write({{"a", "{}"}});
+    folder.write("frozenFolder/progress.db", "");
+    // the data folder, what is made immutable, and what the refusal says
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"frozen", "frozen/progress.db", "cannot write to frozen/progress.db; let the game write to it, or name "},
+        {"frozenFolder", "frozenFolder",
+         "cannot keep progress in the data folder frozenFolder: it cannot be written to"},
+    };
+    for (const auto& [data, frozen, subject] : cases) {
+        if (shell(fmt::format("chattr +i {}", frozen)).exitCode != 0) {
+            GTEST_SKIP() << "this file system or user cannot make a file immutable";
+        }
+        const Outcome outcome = shell(
+            fmt::format("$offscreen trundlax --data-dir {}; refused=$?; chattr -i {}; exit $refused", data, frozen));
+        EXPECT_EQ(outcome.exitCode, 1) << frozen;
+        EXPECT_THAT(outcome.errors, IsOneLineAbout(subject)) << frozen;
+    }
+}
+
 TEST_F(ProcessTest, TheGameStartsOnADamagedSaveAndEndsNormallyOnSigterm) {
     folder.write("trundlax/progress.db", std::string(4000, '?'));
     const Outcome outcome = shell(R"(SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy trundlax --window 320x200 &
